@@ -1,0 +1,67 @@
+#pragma once
+
+#include <array>
+
+#include "foundation/screen_fit.h"
+
+// Where the colouring screen puts a picture and its controls. The baker sizes the zoomed parts by the same rules.
+
+namespace crayons {
+
+/// The world position that a part's origin zooms to.
+inline constexpr Vec3 kZoomedPartPosition{0, 0.1f, 0};
+
+struct PictureFit {
+    Vec2 scale{1, 1};
+    float y = 0;
+};
+
+/// The scale and height of the colouring screen's object for picture 1 to 24.
+inline PictureFit pictureFit(int picture, const ScreenFit& screen) {
+    const float full = screen.getOnly();
+    const float half = screen.getHalf();
+    const float grounded = -3.84f * (1 - half);
+    if (screen.isWide()) {
+        switch (picture) {
+            case 3: return {Vec2(full), grounded};
+            case 6:
+            case 7: return {Vec2(half)};
+            case 15: return {};
+            case 21: return {{1, half}};
+            default: return {Vec2(full)};
+        }
+    }
+    switch (picture) {
+        case 3: return {Vec2(half), grounded};
+        case 4: return {Vec2(full), grounded};
+        case 5:
+        case 9:
+        case 12: return {Vec2(full)};
+        case 13: return {};
+        default: return {Vec2(half)};
+    }
+}
+
+/// What the colouring screen's camera shows, in world units.
+inline Rect colouringView(const ScreenFit& screen) {
+    return Rect::around({0, 0}, Vec2{11.52f, 7.68f} * screen.getXY());
+}
+
+/// The scale of the colouring screen's crayon strip.
+inline float stripScale(const ScreenFit& screen) {
+    return screen.isWide() ? 1 - (1 - screen.getOnly()) / 1.5f : screen.getHalf();
+}
+
+/// What the controls cover while a part is zoomed, with a little air around them, in world units.
+inline std::array<Rect, 4> controlAreas(const ScreenFit& screen) {
+    const Rect view = colouringView(screen);
+    const float u = 1 / screen.getOnly3();
+    const float strip = (screen.isWide() ? 1.2f : 1.44f) * stripScale(screen);
+    const Rect backAndHint{{view.min.x, view.max.y - 1.5f * u}, {view.min.x + 2.8f * u, view.max.y}};
+    const Rect leftColumn{view.min, {view.min.x + 1.45f * u, view.max.y}};
+    const Rect toolColumn{{view.max.x - 1.45f * u, view.min.y}, view.max};
+    const Rect crayons{view.min, {view.max.x, view.min.y + strip}};
+    return {backAndHint, leftColumn, toolColumn, crayons};
+}
+
+}  // namespace crayons
