@@ -61,6 +61,7 @@ struct Affine {
     Affine inverse() const;
     /// The upright box around the image of a rectangle.
     Rect bounds(const Rect& rect) const;
+    bool operator==(const Affine&) const = default;
 };
 
 /// Red, green, blue and alpha from 0 to 1, not premultiplied.

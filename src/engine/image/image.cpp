@@ -1,6 +1,7 @@
 #include "engine/image/image.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 namespace crayons {
@@ -13,6 +14,16 @@ Pixel toPixel(const Color& color) {
 Color toColor(Pixel pixel) {
     const auto share = [](std::uint8_t v) { return static_cast<float>(v) / 255; };
     return {share(pixel.r), share(pixel.g), share(pixel.b), share(pixel.a)};
+}
+
+std::optional<Color> parseColor(std::string_view text) {
+    if (!text.starts_with('#') || (text.size() != 7 && text.size() != 9)) return std::nullopt;
+    std::uint32_t value = 0;
+    const char* end = text.data() + text.size();
+    if (std::from_chars(text.data() + 1, end, value, 16).ptr != end) return std::nullopt;
+    if (text.size() == 7) value = value << 8 | 0xff;
+    const auto byte = [value](int shift) { return static_cast<std::uint8_t>(value >> shift); };
+    return toColor({byte(24), byte(16), byte(8), byte(0)});
 }
 
 Image Image::cropped(const PixelRect& block) const {

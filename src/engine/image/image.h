@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -20,6 +22,8 @@ inline constexpr Pixel kClearPixel{255, 255, 255, 0};
 
 Pixel toPixel(const Color& color);
 Color toColor(Pixel pixel);
+/// Reads "#rrggbb" or "#rrggbbaa".
+std::optional<Color> parseColor(std::string_view text);
 
 /// A block of pixels, stored row by row from the bottom: (0, 0) is the lower left corner.
 class Image {

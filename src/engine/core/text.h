@@ -1,0 +1,18 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace crayons {
+
+/// A 32-bit decimal integer with an optional sign and white space around it; nothing for any other text.
+std::optional<int> parseInt(std::string_view text);
+
+/// The pieces between separators, empty ones included. An empty text has one piece.
+std::vector<std::string> split(std::string_view text, char separator);
+
+std::string replaceAll(std::string text, std::string_view what, std::string_view with);
+
+}  // namespace crayons

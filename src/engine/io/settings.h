@@ -1,0 +1,43 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <variant>
+
+#include "engine/core/files.h"
+
+struct sqlite3;
+
+namespace crayons {
+
+/// The key-value store of saved settings. Every write is on disk when it returns.
+///
+/// A write that the disk refuses is logged and holds until the app ends. A key that is absent, or holds another
+/// type, reads as the fallback.
+class Settings {
+public:
+    using Value = std::variant<int, float, std::string>;
+
+    /// A damaged database is moved aside, never deleted. Throws if none can be made at all.
+    explicit Settings(const Path& file);
+
+    int getInt(const std::string& key, int fallback) const;
+    float getFloat(const std::string& key, float fallback) const;
+    std::string getString(const std::string& key, const std::string& fallback) const;
+    const std::map<std::string, Value>& all() const { return values_; }
+
+    /// Tells whether the value reached the disk.
+    bool set(const std::string& key, const Value& value);
+    void deleteAll();
+
+private:
+    void open(const Path& file);
+
+    std::unique_ptr<sqlite3, int (*)(sqlite3*)> database_;
+    std::map<std::string, Value> values_;
+    /// A write has failed, so the disk may differ from values_.
+    bool diverged_ = false;
+};
+
+}  // namespace crayons
