@@ -21,7 +21,7 @@ constexpr float kGuideShare = 0.85f;
 constexpr Vec2 kCoverSize{236, 216};
 constexpr float kCoverRadius = 22;
 constexpr float kCoverDensity = 2.2f;
-/// How much of the scenery a cover shows around its part when the picture does not choose a crop.
+/// How much larger a cover is than the parts on it.
 constexpr float kCoverAir = 1.15f;
 
 void addNamedSprite(Baked& baked, const std::string& name, const Image& image, Vec2 hundredths) {
@@ -45,26 +45,33 @@ void addTemplate(Baked& baked, const Picture& picture, const Part& part) {
     baked.addJson("templates/C/" + path + ".json", root);
 }
 
-Rect coverArea(const Picture& picture) {
-    const Vec2 shape = kCoverSize / kCoverSize.x;
-    if (has(picture.file.root(), "data-cover")) {
-        const std::vector<float> v = picture.file.numbers(picture.file.root(), "data-cover", {0, 0, 0});
-        if (v[2] <= 0) picture.file.fail(picture.file.root(), "data-cover needs x, y and a width");
-        return Rect::around({v[0], -v[1]}, shape * v[2]);
-    }
+/// The parts that star on the cover: those marked for it, or else the largest.
+std::vector<Part> coverParts(const Picture& picture) {
+    std::vector<Part> marked = picture.parts;
+    std::erase_if(marked, [](const Part& part) { return !has(part.element, "data-cover"); });
     const auto extent = [](const Part& part) { return part.box.size().x * part.box.size().y; };
-    const Rect box = std::ranges::max_element(picture.parts, {}, extent)->box;
-    return Rect::around(box.center(), shape * std::max(box.size().x, box.size().y / shape.y) * kCoverAir);
+    return marked.empty() ? std::vector{*std::ranges::max_element(picture.parts, {}, extent)} : marked;
 }
 
-/// The whole picture in colour, before anything has moved.
-Drawing atRest(const SvgFile& file) {
-    Drawing drawing(file, drawnChildren(file.root()));
+Rect coverArea(const std::vector<Part>& stars) {
+    Rect box;
+    for (const Part& part : stars) box = box.united(part.box);
+    const Vec2 scales = box.size() / kCoverSize;
+    return Rect::around(box.center(), kCoverSize * std::max(scales.x, scales.y) * kCoverAir);
+}
+
+/// The picture in colour before anything has moved, without the parts that the crop would only cut into.
+Drawing coverDrawing(const Picture& picture, const std::vector<Part>& stars) {
+    Drawing drawing(picture.file, drawnChildren(picture.file.root()));
     for (const Element element : subtree(drawing.root())) {
         const bool laterClip = hasClass(element, "clip") && hasClass(element.previous_sibling(), "clip");
         if (startsHidden(element) || laterClip || hasClass(element, "particles")) addStyle(element, "display:none");
     }
     for (const Element clip : withClass(drawing.root(), "clip")) freezeClip(clip, 0);
+    for (const Part& part : picture.parts) {
+        if (std::ranges::count(stars, part.name, &Part::name) == 0)
+            drawing.addCss('#' + part.name + " { display: none }");
+    }
     return drawing;
 }
 
@@ -88,7 +95,8 @@ void addPortraits(Baked& baked, const Picture& picture) {
         addNamedSprite(baked, "characters/" + number + '/' + part.name, character.image, character.area().size());
         if (has(part.element, "data-template")) addTemplate(baked, picture, part);
     }
-    Image cover = atRest(picture.file).render(coverArea(picture), IVec2(glm::round(kCoverSize * kCoverDensity)));
+    const std::vector<Part> stars = coverParts(picture);
+    Image cover = coverDrawing(picture, stars).render(coverArea(stars), IVec2(glm::round(kCoverSize * kCoverDensity)));
     roundCorners(cover, kCoverRadius * kCoverDensity);
     addNamedSprite(baked, "gallery/" + number, cover, kCoverSize);
 }

@@ -1,9 +1,8 @@
 #include "bake/scene_art.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
-
-#include "bake/animation.h"
 
 namespace crayons {
 namespace {
@@ -13,6 +12,9 @@ constexpr IVec2 kBackgroundPixels{128, 256};
 /// Sorting orders of a line's layers, from that of its line art.
 constexpr int kPaintOrder = -4;
 constexpr int kOverlayOrder = -3;
+/// The frames of a clip that would take more pixels than this are baked coarser, down to what is sharp at 1280 by 720.
+constexpr float kClipPixels = 3e6f;
+constexpr float kCoarsestShare = 720.0f / 1080;
 
 Image nothing() { return {{1, 1}, kClearPixel}; }
 
@@ -76,17 +78,31 @@ Json SceneArt::background(const Rect& area, Element element, int order) {
     return shown(spriteJson(baked_.addImage(folder_ + "bg", image), area.size() / kPixelsPerUnit), order);
 }
 
+Json SceneArt::framesOf(const Clip& clip, const Frame& frame) {
+    std::vector<Rect> areas;
+    float pixels = 1;
+    for (int i = 0; i < clip.frameCount(); ++i) {
+        const Vec2 size = areas.emplace_back(clip.frame(i).roughBounds()).size() * density_;
+        pixels += size.x * size.y;
+    }
+    const float moving = density_ * std::clamp(std::sqrt(kClipPixels / pixels), kCoarsestShare, 1.0f);
+    Json frames;
+    for (int i = 0; i < clip.frameCount(); ++i) {
+        // The first frame stands still for all to see until the clip is played.
+        frames.push_back(picture(clip.frame(i).render(areas[i], i == 0 ? density_ : moving).trimmed(), frame));
+    }
+    return frames;
+}
+
 Json SceneArt::animated(const Elements& clips, const Frame& frame, int order) {
     Json animator;
     for (const Element element : clips) {
         const Clip clip(file_, element);
-        Json frames;
-        for (int i = 0; i < clip.frameCount(); ++i) frames.push_back(picture(clip.frame(i).render(density_), frame));
         const std::string unnamed = "clip" + std::to_string(animator["clips"].size());
         animator["clips"].push_back({{"name", element.attribute("data-name").as_string(unnamed.c_str())},
                                      {"fps", toJson(clip.fps())},
                                      {"loop", !has(element, "data-once")},
-                                     {"frames", frames}});
+                                     {"frames", framesOf(clip, frame)}});
         if (!has(element, "data-autoplay")) continue;
         if (element != clips[0]) file_.fail(element, "only an object's first clip can play by itself");
         animator["autoplay"] = true;

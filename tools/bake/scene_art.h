@@ -1,5 +1,6 @@
 #pragma once
 
+#include "bake/animation.h"
 #include "bake/line_layers.h"
 #include "bake/picture.h"
 
@@ -44,6 +45,7 @@ public:
 
 private:
     Json picture(const Raster& raster, const Frame& frame);
+    Json framesOf(const Clip& clip, const Frame& frame);
 
     Baked& baked_;
     const SvgFile& file_;
