@@ -49,10 +49,10 @@ std::string blend(const std::string& from, const std::string& to, float share) {
 }
 
 std::string valueAt(const Keys& keys, float phase) {
-    const std::size_t next = std::ranges::upper_bound(keys.times, phase) - keys.times.begin();
+    const std::size_t next = std::ranges::upper_bound(keys.times, phase + kNudge) - keys.times.begin();
     const std::size_t key = next - 1;
     if (keys.mode == "discrete" || next == keys.values.size()) return keys.values[key];
-    const float share = (phase - keys.times[key]) / (keys.times[next] - keys.times[key]);
+    const float share = std::max(0.0f, phase - keys.times[key]) / (keys.times[next] - keys.times[key]);
     return blend(keys.values[key], keys.values[next],
                  keys.mode == "spline" ? glm::smoothstep(0.0f, 1.0f, share) : share);
 }
@@ -102,8 +102,9 @@ Drawing Clip::frame(int index) const {
 void freezeClip(Element clip, float time) {
     for (const Element animation : animationsIn(clip)) {
         const double duration = animation.attribute("dur").as_float(secondsOf(clip));
-        const double turns = (time - animation.attribute("begin").as_float()) / duration + kNudge;
-        applyValue(animation, valueAt(Keys(animation), static_cast<float>(turns - std::floor(turns))));
+        const double turns = (time - animation.attribute("begin").as_float()) / duration;
+        applyValue(animation,
+                   valueAt(Keys(animation), static_cast<float>(std::max(0.0, turns - std::floor(turns + kNudge)))));
         animation.parent().remove_child(animation);
     }
 }

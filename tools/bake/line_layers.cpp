@@ -1,8 +1,6 @@
 #include "bake/line_layers.h"
 
 #include <algorithm>
-#include <charconv>
-#include <optional>
 
 namespace crayons {
 namespace {
@@ -11,14 +9,6 @@ constexpr Pixel kBlackPixel{0, 0, 0, 255};
 constexpr int kMaxRegions = 255;
 /// The radius, in mask pixels, of the circle that must fit somewhere in every region.
 constexpr int kFingertip = 15;
-
-std::optional<Pixel> parseColor(std::string_view text) {
-    if (text.size() != 7 || text[0] != '#') return std::nullopt;
-    std::uint32_t rgb = 0;
-    if (std::from_chars(text.begin() + 1, text.end(), rgb, 16).ptr != text.end()) return std::nullopt;
-    return Pixel{static_cast<std::uint8_t>(rgb >> 16), static_cast<std::uint8_t>(rgb >> 8),
-                 static_cast<std::uint8_t>(rgb), 255};
-}
 
 /// A region's colour in the mask. Red is its index, and the rest is unlikely to come about by accident.
 Pixel maskColor(int region) {
@@ -111,14 +101,16 @@ Elements regionsOf(const SvgFile& file, Element line) {
     const Elements regions = paintable(line);
     if (std::ssize(regions) > kMaxRegions) file.fail(line, "the line has too many regions");
     for (const Element region : regions) {
-        if (parseColor(region.attribute("fill").value()).value_or(kWhitePixel) == kWhitePixel) {
+        if (referenceColor(region) == kWhitePixel) {
             file.fail(region, "a region needs its own fill=\"#rrggbb\", and not white");
         }
     }
     return regions;
 }
 
-Pixel referenceColor(Element region) { return parseColor(region.attribute("fill").value()).value(); }
+Pixel referenceColor(Element region) {
+    return toPixel(parseColor(region.attribute("fill").value()).value_or(kWhite).withAlpha(1));
+}
 
 Raster renderLineArt(const SvgFile& file, const Elements& lines, float density) {
     Drawing white = flooded(file, lines, kWhitePixel);

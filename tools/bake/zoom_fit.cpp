@@ -26,13 +26,15 @@ Vec2 pictureScale(int picture, const ScreenFit& screen) {
 /// The part's outline as a stack of slices, in SVG units.
 std::vector<Rect> slicesOf(const Raster& part) {
     constexpr int kRows = 4;
+    constexpr int kAir = 2;
     std::vector<Rect> slices;
     for (int y = 0; y < part.image.height(); y += kRows) {
         const PixelRect rows = PixelRect{{0, y}, {part.image.width(), y + kRows}}.intersected(part.image.bounds());
         const PixelRect visible = part.image.cropped(rows).visibleBounds();
         const IVec2 corner = part.corner + rows.min;
-        if (!visible.empty())
-            slices.push_back({Vec2(corner + visible.min) / part.density, Vec2(corner + visible.max) / part.density});
+        if (visible.empty()) continue;
+        const PixelRect slice = grown(visible, kAir);
+        slices.push_back({Vec2(corner + slice.min) / part.density, Vec2(corner + slice.max) / part.density});
     }
     return slices;
 }
