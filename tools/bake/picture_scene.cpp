@@ -158,7 +158,7 @@ private:
 
         const std::string name = nameFor(element);
         bindings_.add(element, name);
-        const Frame frame = frameOf(element, parent);
+        const Frame frame = frameOf(element);
         const std::optional<Frame> holder = holderOf(element, frame, parent);
         Json object = placeObject(name, frame, holder.value_or(parent));
         if (startsHidden(element)) object["active"] = false;
@@ -171,10 +171,9 @@ private:
         return held;
     }
 
-    Frame frameOf(Element element, const Frame& parent) {
+    Frame frameOf(Element element) const {
         if (const Part* part = picture_.partAt(element)) return {part->zoom.origin, kPixelsPerUnit / part->density};
-        if (has(element, "data-tap")) buttonDepth_ -= kButtonDepthStep;
-        return {picture_.pivotOf(element), kPixelsPerUnit, has(element, "data-tap") ? buttonDepth_ : parent.depth};
+        return {picture_.pivotOf(element)};
     }
 
     /// A holder gives an object the position that it rests at, and world units to move in.
@@ -233,7 +232,7 @@ private:
         return art_.line(*part_, static_cast<int>(std::ssize(masks_) - index), masks_[index], parent, nextOrder());
     }
 
-    void addButton(Json& object, const Frame& frame, Element element) const {
+    void addButton(Json& object, const Frame& frame, Element element) {
         Drawing drawing(file_, {element});
         drawing.addCss("* { opacity: 1 !important; fill: #000 !important; fill-opacity: 1 !important }");
         const Rect box = drawing.render(1).area();
@@ -241,6 +240,8 @@ private:
         Json& components = object["components"];
         components["BoxCollider"] = {{"center", toJson(frame.toLocal(box.center()))},
                                      {"size", toJson(glm::max(box.size(), kLeastButton) / frame.unit)}};
+        // The depth is the collider's own, because layout rules set an object's z to 0.
+        components["BoxCollider"]["center"].push_back(toJson(buttonDepth_ -= kButtonDepthStep));
         components["TouchButton"]["press"] = false;
         const std::string handler = element.attribute("data-tap").value();
         if (!handler.empty()) components["TouchButton"].update({{"target", controller_}, {"handler", handler}});
