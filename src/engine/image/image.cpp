@@ -26,6 +26,15 @@ std::optional<Color> parseColor(std::string_view text) {
     return toColor({byte(24), byte(16), byte(8), byte(0)});
 }
 
+Pixel over(Pixel top, Pixel bottom) {
+    if (top.a == 0) return bottom;
+    const int upper = top.a * 255;
+    const int lower = bottom.a * (255 - top.a);
+    const int both = upper + lower;
+    const auto mix = [&](int t, int b) { return static_cast<std::uint8_t>((t * upper + b * lower + both / 2) / both); };
+    return {mix(top.r, bottom.r), mix(top.g, bottom.g), mix(top.b, bottom.b), static_cast<std::uint8_t>((both + 127) / 255)};
+}
+
 Image Image::cropped(const PixelRect& block) const {
     Image result(block.size(), kClearPixel);
     for (int y = 0; y < result.height(); ++y) {

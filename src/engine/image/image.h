@@ -25,6 +25,9 @@ Color toColor(Pixel pixel);
 /// Reads "#rrggbb" or "#rrggbbaa".
 std::optional<Color> parseColor(std::string_view text);
 
+/// `top` laid over `bottom`.
+Pixel over(Pixel top, Pixel bottom);
+
 /// A block of pixels, stored row by row from the bottom: (0, 0) is the lower left corner.
 class Image {
 public:

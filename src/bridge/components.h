@@ -1,0 +1,9 @@
+#pragma once
+
+#include "engine/scene/registry.h"
+
+namespace crayons {
+
+void addBridgeComponents(Registry& registry);
+
+}  // namespace crayons

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "engine/scene/registry.h"
+
+namespace crayons {
+
+void addFoundationComponents(Registry& registry);
+
+}  // namespace crayons

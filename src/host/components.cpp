@@ -1,0 +1,7 @@
+#include "host/components.h"
+
+namespace crayons {
+
+void addHostComponents(Registry&) {}
+
+}  // namespace crayons

@@ -1,0 +1,7 @@
+#include "online/components.h"
+
+namespace crayons {
+
+void addOnlineComponents(Registry&) {}
+
+}  // namespace crayons

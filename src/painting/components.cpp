@@ -1,0 +1,7 @@
+#include "painting/components.h"
+
+namespace crayons {
+
+void addPaintingComponents(Registry&) {}
+
+}  // namespace crayons

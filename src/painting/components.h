@@ -1,0 +1,9 @@
+#pragma once
+
+#include "engine/scene/registry.h"
+
+namespace crayons {
+
+void addPaintingComponents(Registry& registry);
+
+}  // namespace crayons

@@ -1,0 +1,7 @@
+#include "scenes/components.h"
+
+namespace crayons {
+
+void addPictureComponents(Registry&) {}
+
+}  // namespace crayons

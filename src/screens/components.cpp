@@ -1,0 +1,7 @@
+#include "screens/components.h"
+
+namespace crayons {
+
+void addScreenComponents(Registry&) {}
+
+}  // namespace crayons

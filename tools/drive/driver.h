@@ -1,0 +1,56 @@
+#pragma once
+
+#include "app/app.h"
+#include "drive/recording_host.h"
+#include "drive/temp_folder.h"
+
+namespace crayons {
+
+/// The whole app without a window, on a virtual 60 Hz clock. Points are screen pixels from the top left.
+class Driver : public Object {
+public:
+    /// What has happened. Whoever reads a list may clear it.
+    struct Record {
+        std::vector<HostCall> calls;
+        std::vector<std::string> sounds;
+        /// Errors that escaped a hook or callback.
+        std::vector<std::string> errors;
+    };
+
+    /// Without a data folder it uses a fresh temporary one. On a phone platform a RecordingHost takes the calls,
+    /// unless `makeHost` gives another host.
+    explicit Driver(AppOptions options, const App::HostFactory& makeHost = nullptr);
+
+    Record record;
+    /// What the recording host answers, by method.
+    std::map<std::string, HostAnswer> answers;
+    /// Draw every frame, as the app does, and not only for a screenshot.
+    bool drawFrames = false;
+
+    void frame();
+    void wait(double seconds);
+
+    // Each of these runs one frame.
+    void down(Vec2 point);
+    void move(Vec2 point);
+    void up();
+    void back();
+    void message(const std::string& name, const std::string& text = "");
+
+    /// The screen as the child sees it.
+    void shot(const Path& file);
+
+private:
+    std::optional<TempFolder> scratch_;
+    std::optional<App> app_;
+};
+
+/// Turns the engine's screen points into the driver's, and back.
+Vec2 flipped(Vec2 point);
+
+/// The screen box of what an object draws, or else of its collider, in the driver's coordinates.
+std::optional<Rect> screenRect(const Node& node);
+/// A point where a press would reach the object now; none if it has no running collider, is off screen or is covered.
+std::optional<Vec2> tapPoint(const Node& node);
+
+}  // namespace crayons

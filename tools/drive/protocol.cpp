@@ -1,0 +1,152 @@
+#include "drive/protocol.h"
+
+#include <cmath>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/render/sprite.h"
+#include "engine/render/text.h"
+#include "engine/widgets/touch_button.h"
+#include "foundation/lock_screen.h"
+
+namespace crayons {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+template <class... Types>
+Json toJson(const std::variant<Types...>& value) {
+    return std::visit([](const auto& content) { return Json(content); }, value);
+}
+
+double tenths(float value) { return std::round(value * 10.0) / 10; }
+
+Json describe(const Node& node) {
+    Json object{{"path", node.path()}, {"components", Json::array()}};
+    for (const auto& component : node.components()) {
+        if (const auto name = engine().registry.nameOf(*component); !name.empty()) object["components"].push_back(name);
+    }
+    if (const auto rect = screenRect(node)) {
+        object["rect"] = {tenths(rect->min.x), tenths(rect->min.y), tenths(rect->size().x), tenths(rect->size().y)};
+    }
+    if (const auto* sprite = node.tryGet<Sprite>(); sprite && !sprite->frame.name.empty()) object["sprite"] = sprite->frame.name;
+    if (const auto* text = node.tryGet<Text>()) object["text"] = text->text;
+    if (!node.tag.empty()) object["tag"] = node.tag;
+    if (const auto* button = node.tryGet<TouchButton>(); button && !button->handler().empty()) object["handler"] = button->handler();
+    if (const auto tap = tapPoint(node)) object["tap"] = {std::lround(tap->x), std::lround(tap->y)};
+    return object;
+}
+
+Json describeTree() {
+    Json objects = Json::array();
+    for (const auto& root : engine().world.root().children()) {
+        forEachNode(*root, [&](const Node& node) {
+            if (node.activeInTree()) objects.push_back(describe(node));
+        });
+    }
+    return objects;
+}
+
+Json describeSettings() {
+    Json settings = Json::object();
+    for (const auto& [key, value] : engine().settings.all()) settings[key] = toJson(value);
+    return settings;
+}
+
+/// The words of one command. Whatever does not fit throws.
+class Words {
+public:
+    explicit Words(const std::string& line) : line_(line), in_(line) {}
+
+    template <class T>
+    T next() {
+        T value{};
+        if (!(in_ >> value)) reject();
+        return value;
+    }
+    Vec2 point() { return Vec2{next<float>(), next<float>()}; }
+    /// All that follows the next space.
+    std::string rest() {
+        std::string text;
+        std::getline(in_.ignore(), text);
+        return text;
+    }
+    [[noreturn]] void reject() const { throw std::runtime_error("cannot read the command \"" + line_ + "\""); }
+
+private:
+    std::string line_;
+    std::istringstream in_;
+};
+
+void tapObject(Driver& driver, const std::string& name) {
+    std::optional<Vec2> point;
+    forEachNode(engine().world.root(), [&](const Node& node) {
+        if (!point && ("/" + node.path()).ends_with("/" + name)) point = tapPoint(node);
+    });
+    if (!point) throw std::runtime_error("no object \"" + name + "\" can be tapped");
+    driver.down(*point);
+    driver.up();
+}
+
+/// Gives what the command adds to the reply.
+Json carryOut(Driver& driver, Words words) {
+    const auto command = words.next<std::string>();
+    if (command == "settings") return {{"settings", describeSettings()}};
+    if (command == "tree") return {{"objects", describeTree()}};
+
+    if (command == "wait") {
+        driver.wait(words.next<double>());
+    } else if (command == "down") {
+        driver.down(words.point());
+    } else if (command == "move") {
+        driver.move(words.point());
+    } else if (command == "up") {
+        driver.up();
+    } else if (command == "tap") {
+        tapObject(driver, words.rest());
+    } else if (command == "back") {
+        driver.back();
+    } else if (command == "message") {
+        const auto name = words.next<std::string>();
+        driver.message(name, words.rest());
+    } else if (command == "answer") {
+        const auto method = words.next<std::string>();
+        const std::string value = words.rest();
+        driver.answers[method] = value == "true" || value == "false" ? HostAnswer(value == "true") : HostAnswer(value);
+    } else if (command == "shot") {
+        driver.shot(words.rest());
+    } else if (command == "scene") {
+        const auto name = words.next<std::string>();
+        if (name.starts_with("colorGame")) Exchange::CanvasName = "Canvas" + name.substr(std::size("colorGame") - 1);
+        engine().loadScene(name);
+        driver.frame();
+    } else {
+        words.reject();
+    }
+    return Json::object();
+}
+
+}  // namespace
+
+std::string answerCommand(Driver& driver, const std::string& line) {
+    Json extra = Json::object();
+    try {
+        extra = carryOut(driver, Words(line));
+    } catch (const std::exception& error) {
+        driver.record.errors.emplace_back(error.what());
+    }
+
+    const Driver::Record record = std::exchange(driver.record, {});
+    Json calls = Json::array();
+    for (const auto& [method, arguments] : record.calls) {
+        calls.push_back(Json::array({method}));
+        for (const HostArgument& argument : arguments) calls.back().push_back(toJson(argument));
+    }
+    Json reply{{"scene", engine().sceneName()}, {"locked", LockScreen::getInstance().isLocking()}, {"quit", engine().quitRequested()},
+               {"calls", calls}, {"sounds", record.sounds}, {"errors", record.errors}};
+    reply.update(extra);
+    return reply.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+}  // namespace crayons
