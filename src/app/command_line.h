@@ -10,7 +10,8 @@ namespace crayons {
 
 /// Adds an option whose value is one of these names.
 template <class Target, class Value>
-void addChoice(CLI::App& parser, const std::string& option, Target& target, const std::map<std::string, Value>& choices, const std::string& help) {
+void addChoice(CLI::App& parser, const std::string& option, Target& target, const std::map<std::string, Value>& choices,
+               const std::string& help) {
     std::vector<std::string> names;
     for (const auto& [name, value] : choices) names.push_back(name);
     const auto store = [&target, choices](const std::string& name) { target = choices.at(name); };
@@ -20,18 +21,22 @@ void addChoice(CLI::App& parser, const std::string& option, Target& target, cons
 /// The options that the app and its headless driver have in common.
 inline void addCommonOptions(CLI::App& parser, AppOptions& options) {
     constexpr int kLeastSide = 120, kMostSide = 8192;
-    const auto storeSize = [&](const std::array<int, 2>& size) { options.engine.window.size = {size[0], size[1]}; };
-    parser.add_option_function<std::array<int, 2>>("--size", storeSize, "The screen's size in pixels (default 1280x720)")
+    const auto storeSize = [&](const std::vector<int>& size) { options.engine.window.size = {size[0], size[1]}; };
+    parser.add_option_function<std::vector<int>>("--size", storeSize, "The screen's size in pixels (default 1280x720)")
         ->delimiter('x')
+        ->expected(2)
         ->check(CLI::Range(kLeastSide, kMostSide))
         ->option_text("WIDTHxHEIGHT");
     parser.add_option("--data", options.engine.dataFolder, "The folder for works and settings")->option_text("DIR");
     addChoice(parser, "--variant", options.variant,
-              std::map<std::string, VERSION>{{"V550_ORIGIN", VERSION::V550_ORIGIN}, {"V550_AD", VERSION::V550_AD}, {"V560", VERSION::V560}},
+              std::map<std::string, VERSION>{
+                  {"V550_ORIGIN", VERSION::V550_ORIGIN}, {"V550_AD", VERSION::V550_AD}, {"V560", VERSION::V560}},
               "The build variant (default V550_ORIGIN)");
-    addChoice(parser, "--clone", options.clone,
-              std::map<std::string, CLONE>{{"ORIGIN", CLONE::ORIGIN}, {"HP1", CLONE::HP1}, {"G1", CLONE::G1}, {"G2", CLONE::G2}, {"G3", CLONE::G3}},
-              "The build clone (default ORIGIN)");
+    addChoice(
+        parser, "--clone", options.clone,
+        std::map<std::string, CLONE>{
+            {"ORIGIN", CLONE::ORIGIN}, {"HP1", CLONE::HP1}, {"G1", CLONE::G1}, {"G2", CLONE::G2}, {"G3", CLONE::G3}},
+        "The build clone (default ORIGIN)");
 }
 
 }  // namespace crayons
