@@ -2,18 +2,20 @@
 
 #include <optional>
 
+#include "bridge/ad_state.h"
 #include "bridge/android_control.h"
+#include "bridge/home_buttons.h"
+#include "bridge/mini_programs.h"
+#include "bridge/native_ads.h"
 #include "engine/core/signal.h"
 #include "engine/scene/node.h"
 
 namespace crayons {
 
-/// The outcome of a request to the host.
-enum class ADSTATE { NONE, SHOW, FAILED, LOADING, CLOSE, ABANDON };
-
 /// The screens' one way to the host's advertising and services. It turns requests into host calls, keeps the state
 /// that the host's messages update, and reports through handler lists. A handler ends with its owner.
-class ADControl final : public Object {
+/// The three services with much state of their own are its base classes.
+class ADControl final : public Object, public NativeAds, public HomeButtons, public MiniPrograms {
 public:
     using splashDelegate = Signal<ADSTATE>::Handler;
     /// With the banner's height in world units.
@@ -40,9 +42,15 @@ public:
     /// The rewarded-video popup shows its hint first.
     bool IsShowHint = true;
     bool IsShowFullVideo = false;
+    /// Seconds between full-screen videos.
+    int RepeatFullVideoCountMax = 0;
     bool IsShowIconAD = true;
     /// Screen pixels; 0 when closed and -1 after a failure.
     int BannerHeight = 0;
+    /// The banner has been clicked.
+    bool IsTempClose = false;
+    /// The host's idle time, in seconds.
+    float TouchTime = 120;
 
     /// The rest reminder is due: ("xiuxi", "").
     Signal<const std::string&, const std::string&> PanelRestShowCallBack;
