@@ -1,7 +1,9 @@
 #include "online/components.h"
 
+#include "online/tile.h"
+
 namespace crayons {
 
-void addOnlineComponents(Registry&) {}
+void addOnlineComponents(Registry& registry) { registry.add<Tile>("Tile"); }
 
 }  // namespace crayons

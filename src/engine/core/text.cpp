@@ -3,6 +3,43 @@
 #include <charconv>
 
 namespace crayons {
+namespace {
+
+/// The lead bytes of one form of UTF-8 sequence, its length, and what its second byte may be.
+struct SequenceForm {
+    unsigned char firstLead, lastLead;
+    std::size_t length;
+    unsigned char low = 0x80, high = 0xBF;
+};
+
+/// The narrower ranges rule out overlong forms, surrogates and anything beyond U+10FFFF.
+constexpr SequenceForm kSequenceForms[] = {{0x00, 0x7F, 1},
+                                           {0xC2, 0xDF, 2},
+                                           {0xE0, 0xE0, 3, 0xA0},
+                                           {0xE1, 0xEC, 3},
+                                           {0xED, 0xED, 3, 0x80, 0x9F},
+                                           {0xEE, 0xEF, 3},
+                                           {0xF0, 0xF0, 4, 0x90},
+                                           {0xF1, 0xF3, 4},
+                                           {0xF4, 0xF4, 4, 0x80, 0x8F}};
+
+/// How many bytes at the front belong together, and whether they make a whole character.
+std::pair<std::size_t, bool> firstSequence(std::string_view text) {
+    const auto within = [&](std::size_t at, unsigned char low, unsigned char high) {
+        return at < text.size() && static_cast<unsigned char>(text[at]) >= low &&
+               static_cast<unsigned char>(text[at]) <= high;
+    };
+    for (const SequenceForm& form : kSequenceForms) {
+        if (!within(0, form.firstLead, form.lastLead)) continue;
+        std::size_t length = 1;
+        while (length < form.length && (length == 1 ? within(1, form.low, form.high) : within(length, 0x80, 0xBF)))
+            ++length;
+        return {length, length == form.length};
+    }
+    return {1, false};
+}
+
+}  // namespace
 
 std::optional<int> parseInt(std::string_view text) {
     constexpr std::string_view kSpace = " \t\r\n";
@@ -26,6 +63,17 @@ std::vector<std::string> split(std::string_view text, char separator) {
         }
     }
     return pieces;
+}
+
+std::string validUtf8(std::string_view text) {
+    std::string valid;
+    valid.reserve(text.size());
+    while (!text.empty()) {
+        const auto [length, whole] = firstSequence(text);
+        valid += whole ? text.substr(0, length) : "\uFFFD";
+        text.remove_prefix(length);
+    }
+    return valid;
 }
 
 std::string replaceAll(std::string text, std::string_view what, std::string_view with) {

@@ -13,6 +13,9 @@ std::optional<int> parseInt(std::string_view text);
 /// The pieces between separators, empty ones included. An empty text has one piece.
 std::vector<std::string> split(std::string_view text, char separator);
 
+/// The text with U+FFFD in place of every sequence that is not UTF-8.
+std::string validUtf8(std::string_view text);
+
 std::string replaceAll(std::string text, std::string_view what, std::string_view with);
 
 }  // namespace crayons

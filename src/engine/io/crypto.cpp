@@ -6,6 +6,7 @@
 
 #include <openssl/evp.h>
 #include <openssl/rand.h>
+#include <zlib.h>
 
 namespace crayons {
 
@@ -19,6 +20,8 @@ std::string md5Hex(std::string_view text) {
     for (const unsigned char byte : digest) hex += {kDigits[byte >> 4], kDigits[byte & 15]};
     return hex;
 }
+
+std::uint32_t checksum(ByteView bytes) { return static_cast<std::uint32_t>(crc32_z(0, bytes.data(), bytes.size())); }
 
 std::uint32_t secureRandom() {
     std::array<unsigned char, 4> bytes{};

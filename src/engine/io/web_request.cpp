@@ -2,12 +2,18 @@
 
 #include <curl/curl.h>
 
+#include "engine/core/log.h"
+
 namespace crayons {
 namespace {
 
 constexpr long kMaxRedirects = 8;
 /// A transfer that moves nothing for this long is given up, even if its caller has no time-out.
 constexpr long kStallSeconds = 60;
+
+constexpr long kFirstFailingStatus = 300;
+
+int transfersInFlight = 0;
 
 std::optional<Path> localPath(std::string_view address) {
     constexpr std::string_view kScheme = "file://";
@@ -42,18 +48,23 @@ public:
             curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(options.body->size()));
             curl_easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, options.body->empty() ? "" : asText(*options.body).data());
         }
+        bool needsType = options.body.has_value();
         for (const auto& [name, value] : options.headers) {
-            const std::string line = std::string(name).append(": ").append(value);
-            if (line.find_first_of("\r\n") != std::string::npos)
-                throw std::runtime_error("a header holds a line break");
-            headers_.reset(curl_slist_append(headers_.release(), line.c_str()));
+            addHeader(name, value);
+            if (curl_strequal(name.c_str(), "Content-Type")) needsType = false;
         }
+        // Left to itself, curl would call any body a form.
+        if (needsType) addHeader("Content-Type", "application/octet-stream");
         curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers_.get());
         curl_multi_add_handle(multi_.get(), easy);
+        ++transfersInFlight;
     }
     Transfer(const Transfer&) = delete;
     Transfer& operator=(const Transfer&) = delete;
-    ~Transfer() { curl_multi_remove_handle(multi_.get(), easy_.get()); }
+    ~Transfer() {
+        curl_multi_remove_handle(multi_.get(), easy_.get());
+        --transfersInFlight;
+    }
 
     /// Once it has ended: its error text, empty on success.
     std::optional<std::string> poll() {
@@ -62,10 +73,10 @@ public:
         const CURLMsg* message = curl_multi_info_read(multi_.get(), &count);
         if (!message) return std::nullopt;
         const CURLcode result = message->data.result;
-        if (result != CURLE_HTTP_RETURNED_ERROR) return result == CURLE_OK ? "" : curl_easy_strerror(result);
+        if (result != CURLE_OK && result != CURLE_HTTP_RETURNED_ERROR) return curl_easy_strerror(result);
         long status = 0;
         curl_easy_getinfo(easy_.get(), CURLINFO_RESPONSE_CODE, &status);
-        return "HTTP " + std::to_string(status);
+        return status < kFirstFailingStatus ? "" : "HTTP " + std::to_string(status);
     }
 
     float progress(CURLINFO moved, CURLINFO total) const {
@@ -76,6 +87,12 @@ public:
     }
 
 private:
+    void addHeader(std::string line, const std::string& value) {
+        line.append(": ").append(value);
+        if (line.find_first_of("\r\n") != std::string::npos) throw std::runtime_error("a header holds a line break");
+        headers_.reset(curl_slist_append(headers_.release(), line.c_str()));
+    }
+
     static std::size_t receive(char* data, std::size_t, std::size_t size, void* target) {
         auto& bytes = *static_cast<Bytes*>(target);
         if (size > kMaxFileBytes - bytes.size()) return 0;
@@ -88,38 +105,68 @@ private:
     std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> multi_{curl_multi_init(), curl_multi_cleanup};
 };
 
-WebRequest::WebRequest(const std::string& address, const Options& options) {
+WebRequest::WebRequest(const std::string& address, const Options& options)
+    : verify_(options.verify), cacheFile_(options.cacheFile) {
+    if (readCache()) return;
     try {
         if (const auto path = options.reach == Reach::WebAndFiles ? localPath(address) : std::nullopt) {
             bytes_ = readFile(*path);
-            finish("");
+            accept();
         } else {
             transfer_ = std::make_unique<Transfer>(address, options, bytes_);
         }
     } catch (const std::exception& error) {
-        finish(error.what());
+        fail(error.what());
     }
 }
 
 WebRequest::~WebRequest() = default;
+
+bool WebRequest::anyInFlight() { return transfersInFlight > 0; }
 
 bool WebRequest::done() {
     if (!transfer_) return true;
     const auto outcome = transfer_->poll();
     downloadProgress_ = transfer_->progress(CURLINFO_SIZE_DOWNLOAD_T, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T);
     uploadProgress_ = transfer_->progress(CURLINFO_SIZE_UPLOAD_T, CURLINFO_CONTENT_LENGTH_UPLOAD_T);
-    if (outcome) finish(*outcome);
+    if (outcome) outcome->empty() ? accept() : fail(*outcome);
     return outcome.has_value();
 }
 
-void WebRequest::finish(std::string error) {
+bool WebRequest::readCache() try {
+    if (!fileExists(cacheFile_)) return false;
+    Bytes cached = readFile(cacheFile_);
+    if (verify_) verify_(cached);
+    bytes_ = std::move(cached);
+    downloadProgress_ = 1;
+    return true;
+} catch (const std::exception&) {
+    return false;  // A fresh download will replace it.
+}
+
+void WebRequest::accept() {
+    transfer_.reset();
+    try {
+        if (verify_) verify_(bytes_);
+    } catch (const std::exception& refusal) {
+        return fail(refusal.what());
+    }
+    downloadProgress_ = 1;
+    if (!cacheFile_.empty()) guarded([this] { writeFile(cacheFile_, bytes_); });
+}
+
+void WebRequest::fail(std::string error) {
     transfer_.reset();
     error_ = std::move(error);
-    if (error_.empty()) {
-        downloadProgress_ = 1;
-    } else {
-        bytes_.clear();
-    }
+    bytes_ = Bytes();
+}
+
+std::string percentEncoded(std::string_view text) {
+    if (text.empty()) return {};  // To curl, a length of 0 means "up to the first NUL".
+    const std::unique_ptr<char, decltype(&curl_free)> escaped(
+        curl_easy_escape(nullptr, text.data(), static_cast<int>(text.size())), curl_free);
+    if (!escaped) throw std::runtime_error("a text is too long to encode");
+    return escaped.get();
 }
 
 }  // namespace crayons

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -27,6 +28,10 @@ public:
         /// With a body the request is a POST.
         std::optional<Bytes> body;
         std::map<std::string, std::string> headers;
+        /// Throws to refuse a body, which makes the request fail.
+        std::function<void(ByteView)> verify;
+        /// If there is one, an accepted body is kept in this file, and read from it instead the next time.
+        Path cacheFile;
     };
 
     WebRequest(const std::string& address, const Options& options);
@@ -35,8 +40,11 @@ public:
     WebRequest& operator=(const WebRequest&) = delete;
     ~WebRequest();
 
+    /// Whether any request is waiting for the network.
+    static bool anyInFlight();
+
     bool done();
-    /// Empty on success. An HTTP status of 400 or more is an error.
+    /// Empty on success. Any final HTTP status from 300 on is an error.
     const std::string& error() const { return error_; }
     const Bytes& bytes() const { return bytes_; }
     /// From 0 to 1.
@@ -46,13 +54,21 @@ public:
 private:
     class Transfer;
 
-    void finish(std::string error);
+    bool readCache();
+    /// Takes the received body, unless `verify_` refuses it.
+    void accept();
+    void fail(std::string error);
 
+    std::function<void(ByteView)> verify_;
+    Path cacheFile_;
     std::unique_ptr<Transfer> transfer_;
     std::string error_;
     Bytes bytes_;
     float downloadProgress_ = 0;
     float uploadProgress_ = 0;
 };
+
+/// Escapes everything but letters, digits and "-._~", for use in an address or a form.
+std::string percentEncoded(std::string_view text);
 
 }  // namespace crayons
