@@ -8,6 +8,7 @@
 #include "foundation/lock_screen.h"
 #include "foundation/saved_keys.h"
 #include "foundation/sound_bank.h"
+#include "screens/panel_exit.h"
 
 namespace crayons {
 namespace {
@@ -69,6 +70,7 @@ void AndroidAppInteraction::start() {
     if (clone == CLONE::G1) engine().settings.set(keys::kSex, "girl");
     if (clone == CLONE::G2 || clone == CLONE::G3) engine().settings.set(keys::kSex, "boy");
     ActivityControl::isSDK = isSDK_;
+    PanelExit::isSDK = isSDK_;
     Exchange::all2ToB = go_->tag;
     engine().targetFrameRate = 60;
     node().keepAcrossScenes();

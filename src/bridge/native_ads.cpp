@@ -82,7 +82,7 @@ void NativeAds::reportNative() const {
     switch (nativeState_) {
         case NativeState::None: return nativeCallBack_.raise(ADSTATE::FAILED, {});
         case NativeState::Requested: return nativeCallBack_.raise(ADSTATE::LOADING, {});
-        case NativeState::Ready: return nativeCallBack_.raise(ADSTATE::SHOW, {natives_.begin(), natives_.end()});
+        case NativeState::Ready: return nativeCallBack_.raise(ADSTATE::SHOW, Natives());
         case NativeState::HostDraws: return nativeCallBack_.raise(ADSTATE::ABANDON, {});
     }
 }

@@ -39,6 +39,8 @@ public:
     /// Refreshes the advertisements for the next prompt, unless they are still fresh.
     void refleshNative();
 
+    /// The pictures as they are now. Every answer of the host, and every refresh of old ones, replaces them.
+    NativeList Natives() const { return {natives_.begin(), natives_.end()}; }
     void showNativeAdReport(int index);
     void clickNativeAdReport(int index) const;
 

@@ -1,7 +1,29 @@
 #include "screens/components.h"
 
+#include "screens/motion.h"
+#include "screens/panel_exit.h"
+#include "screens/panel_loading.h"
+#include "screens/panel_menu_push.h"
+#include "screens/panel_parent.h"
+#include "screens/panel_upload.h"
+#include "screens/panel_video.h"
+#include "screens/panel_wx.h"
+#include "screens/panel_wx_games.h"
+
 namespace crayons {
 
-void addScreenComponents(Registry&) {}
+void addScreenComponents(Registry& registry) {
+    registry.add<Motion>("Motion");
+    registry.add<NativeAdSlot>("NativeAdSlot");
+    registry.add<PanelExit>("PanelExit");
+    registry.add<PanelLoading>("PanelLoading");
+    registry.add<PanelMenuPush>("PanelMenuPush");
+    registry.add<PanelParent>("PanelParent");
+    registry.add<PanelUpload>("PanelUpload");
+    registry.add<PanelVideo>("PanelVideo");
+    registry.add<PanelWX>("PanelWX");
+    registry.add<PanelWxGames>("PanelWxGames");
+    registry.add<PopIn>("PopIn");
+}
 
 }  // namespace crayons

@@ -37,6 +37,8 @@ protected:
     void giveBackKey();
     /// Sets its scale so that it looks as large under the colouring screen's camera as under the others.
     void fitScale(float scale) const;
+    /// The scale of the prompts that a child answers.
+    static constexpr float kPromptScale = 1.1f;
 
 private:
     enum class Hold { NotYet, Holding, Over };
@@ -55,6 +57,9 @@ protected:
     /// Gives the back key back and tells the opener. Only the first result is reported.
     void report(const Texts&... result) {
         giveBackKey();
+        tellOpener(result...);
+    }
+    void tellOpener(const Texts&... result) {
         if (const panelClose callback = std::exchange(PanelCloseCallBack, nullptr)) callback(result...);
     }
 
