@@ -71,7 +71,7 @@ void ADControl::initFullVideo() {
 }
 
 void ADControl::startFullVideoAD() {
-    if (isAdBuild() && !std::exchange(isStartFullVideoCount_, true)) adControl_->get<ADControlInterface>().startFullVideoTimer();
+    if (isAdBuild() && !std::exchange(isStartFullVideoCount_, true)) adControl_->get<ADControlInterface>().startFullVideoAD();
 }
 
 void ADControl::showInter() const {

@@ -76,8 +76,6 @@ public:
     void showBannerDelegate(ADALIGN position, std::optional<int> top, const Object& owner, bannerDelegate handler, bool cover);
     void closeBannerDelegate(const Object& owner) { bannerCallBack_.remove(owner); }
     void setBannerState(ADSTATE state, float height) const { bannerCallBack_.raise(state, height); }
-    /// Tells the banner's handlers what BannerHeight means.
-    void reportBanner() const;
     bool hasBanner() const { return BannerHeight > 0; }
     float bannerRealHeight() const;
 
@@ -127,6 +125,9 @@ public:
     void setUploadState(ADSTATE state) const { uploadCallBack_.raise(state); }
 
 private:
+    /// Tells the banner's handlers what BannerHeight means.
+    void reportBanner() const;
+
     Ref<Node> adControl_;
     Signal<ADSTATE> splashCallBack_;
     Signal<ADSTATE, float> bannerCallBack_;

@@ -14,6 +14,7 @@ namespace {
 constexpr float kLongestFrame = 0.1f;
 /// How far a finger may wander and still tap: 10 pixels on a screen 720 high.
 constexpr float kSlopPerHeight = 10.0f / 720;
+constexpr std::chrono::milliseconds kBackgroundNap{100};
 
 Engine* current = nullptr;
 
@@ -81,6 +82,12 @@ void Engine::run() {
     auto due = Clock::now();
     auto last = due - period();
     while (!quitRequested_ && window().pollEvents(input, screen.size())) {
+        const bool asleep = !runInBackground && window().inBackground();
+        mixer.setPaused(asleep);
+        if (asleep) {
+            std::this_thread::sleep_for(kBackgroundNap);
+            continue;
+        }
         const auto now = Clock::now();
         const float elapsed = Seconds(now - std::exchange(last, now)).count();
         skippedTime_ += std::max(0.0f, elapsed - kLongestFrame);

@@ -73,6 +73,8 @@ public:
     Signal<> closing;
 
     int targetFrameRate = 60;
+    /// Otherwise frames and sound stand still while the window is minimised.
+    bool runInBackground = true;
 
     Platform platform() const { return options_.platform; }
     const Path& assetFolder() const { return options_.assetFolder; }

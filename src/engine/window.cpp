@@ -77,6 +77,8 @@ bool Window::pollEvents(Input& input, IVec2 screenSize) {
     return true;
 }
 
+bool Window::inBackground() const { return (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_MINIMIZED) != 0; }
+
 void Window::show(DrawList frame) {
     if (frame == shown_) return;
     shown_ = std::move(frame);

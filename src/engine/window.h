@@ -30,6 +30,7 @@ public:
 
     /// Hands all waiting events to `input`. False once the user has closed the window.
     bool pollEvents(Input& input, IVec2 screenSize);
+    bool inBackground() const;
     /// Does nothing if the window already shows this frame.
     void show(DrawList frame);
     Image capture(const DrawList& frame) { return renderer_.capture(frame); }

@@ -64,6 +64,10 @@ void Mixer::openDevice() {
     SDL_PauseAudioDevice(device_, 0);
 }
 
+void Mixer::setPaused(bool paused) {
+    if (device_ != 0 && paused != (SDL_GetAudioDeviceStatus(device_) == SDL_AUDIO_PAUSED)) SDL_PauseAudioDevice(device_, paused);
+}
+
 std::shared_ptr<Voice> Mixer::play(const AudioClipPtr& clip, float volume, bool loop, float delay) {
     played.raise(*clip);
     if (device_ == 0) return nullptr;

@@ -43,6 +43,8 @@ public:
 
     /// Without a sound card it logs why and stays silent.
     void openDevice();
+    /// Holds all voices where they are.
+    void setPaused(bool paused);
     /// None without a sound card.
     std::shared_ptr<Voice> play(const AudioClipPtr& clip, float volume, bool loop, float delay);
 

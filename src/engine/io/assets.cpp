@@ -16,6 +16,13 @@ using Json = nlohmann::ordered_json;
 constexpr int kMaxJsonDepth = 100;
 constexpr auto kSpriteIndex = "sprites.json";
 
+constexpr std::size_t kBundleAllowance = std::size_t{256} << 20;
+// These stand for time more than for memory: reading JSON and finding sprites are quadratic at their worst, and
+// every clip may become a voice to mix.
+constexpr std::size_t kCostPerJsonByte = 2 << 10;
+constexpr std::size_t kCostPerSprite = 16 << 10;
+constexpr std::size_t kCostPerClip = 2 << 20;
+
 std::string clipFile(const std::string& name) { return "sounds/" + name + ".ogg"; }
 
 }  // namespace
@@ -52,7 +59,7 @@ private:
 
 Assets::Assets(const Path& folder) : source_(std::make_shared<Source>(folder)) {}
 
-Assets::Assets(ByteView bundle) : source_(std::make_shared<Source>(unzip(bundle))) {}
+Assets::Assets(ByteView bundle) : source_(std::make_shared<Source>(unzip(bundle))), allowance_(kBundleAllowance) {}
 
 Assets::Assets(Assets&&) noexcept = default;
 
@@ -61,6 +68,7 @@ Assets::~Assets() = default;
 bool Assets::hasSprite(const std::string& name) { return spriteIndex().contains(name); }
 
 SpriteFrame Assets::sprite(const std::string& name) {
+    charge(kCostPerSprite);
     const auto found = spriteIndex().find(name);
     if (found == spriteIndex().end() || !found->is_object())
         throw std::runtime_error("missing sprite \"" + name + "\"");
@@ -79,19 +87,27 @@ TexturePtr Assets::texture(const std::string& name) {
 TexturePtr Assets::editableTexture(const std::string& name) const {
     const std::string file = "images/" + name + ".png";
     source_->require(file);
-    return std::make_shared<Texture>([source = source_, file] {
+    Texture::Loader load = [source = source_, file] {
         try {
             return decodeImage(source->read(file));
         } catch (const std::exception& error) {
             throw std::runtime_error(file + ": " + error.what());
         }
-    });
+    };
+    if (!allowance_) return std::make_shared<Texture>(std::move(load));
+
+    // Only decoding tells whether an image from outside is sound, and what it costs.
+    Image image = load();
+    charge(image.pixels().size_bytes());
+    return std::make_shared<Texture>(std::move(image));
 }
 
 bool Assets::hasClip(const std::string& name) const { return source_->has(clipFile(name)); }
 
 AudioClipPtr Assets::clip(const std::string& name) const {
-    return std::make_shared<AudioClip>(name, source_->read(clipFile(name)));
+    Bytes encoded = source_->read(clipFile(name));
+    charge(kCostPerClip + encoded.size());
+    return std::make_shared<AudioClip>(name, std::move(encoded));
 }
 
 std::vector<std::string> Assets::clipNames() const {
@@ -112,6 +128,7 @@ ObjectTemplate Assets::objectTemplate(const std::string& name) const {
 
 Json Assets::json(const std::string& file) const {
     const Bytes text = source_->read(file);
+    charge(kCostPerJsonByte * text.size());
     const auto limitDepth = [](int depth, Json::parse_event_t, const Json&) {
         if (depth > kMaxJsonDepth) throw std::runtime_error("nested too deeply");
         return true;
@@ -121,6 +138,12 @@ Json Assets::json(const std::string& file) const {
     } catch (const std::exception& error) {
         throw std::runtime_error(file + ": " + error.what());
     }
+}
+
+void Assets::charge(std::size_t bytes) const {
+    if (!allowance_) return;
+    if (bytes > *allowance_) throw std::runtime_error("the bundle asks for too much");
+    *allowance_ -= bytes;
 }
 
 const Json& Assets::spriteIndex() {

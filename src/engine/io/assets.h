@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -49,12 +50,18 @@ public:
 
     nlohmann::ordered_json json(const std::string& file) const;
 
+    /// A bundle comes from outside, and a small one could ask for all the memory there is. So whatever is made from it
+    /// is charged, at its worst, to an allowance; this throws when that is spent. The data folder has no such limit.
+    void charge(std::size_t bytes) const;
+
 private:
     class Source;
 
     const nlohmann::ordered_json& spriteIndex();
 
     std::shared_ptr<const Source> source_;
+    /// What a bundle has left, in bytes.
+    mutable std::optional<std::size_t> allowance_;
     std::unique_ptr<nlohmann::ordered_json> spriteIndex_;
     std::map<std::string, std::weak_ptr<Texture>> textures_;
 };

@@ -111,8 +111,9 @@ Image Font::render(const TextBlock& block) {
     std::vector<Line> lines = breakLines(font, block);
     const int lineHeight = std::max(1, TTF_FontHeight(font));
     const int lineStep = lineHeight + lineHeight / 6;
-    lines.resize(std::min<std::size_t>(lines.size(), kMaxSide / lineStep));
     const int width = std::ranges::max(lines, {}, &Line::width).width + 1;
+    const int mostLines = std::max(1, std::min(kMaxSide, kMostPixels / width) / lineStep);
+    lines.resize(std::min<std::size_t>(lines.size(), mostLines));
     Image image({width, lineHeight + lineStep * (static_cast<int>(lines.size()) - 1)}, kClearPixel);
 
     IVec2 pen{0, 0};

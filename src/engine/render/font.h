@@ -27,6 +27,9 @@ struct TextBlock {
 /// The app's one typeface, opened when first used.
 class Font {
 public:
+    /// Lines that would make a block larger than this are left out.
+    static constexpr int kMostPixels = 3 << 20;
+
     explicit Font(Path file);
     ~Font();
 

@@ -7,6 +7,8 @@ namespace crayons {
 namespace {
 
 constexpr std::size_t kMaxParticles = 1000;
+/// See Assets::charge(). It stands for the drawing of that many.
+constexpr std::size_t kCost = 8 << 20;
 /// The shares of a life that fading takes.
 constexpr float kFadeIn = 0.08f;
 constexpr float kFadeOut = 0.25f;
@@ -43,6 +45,7 @@ void ParticleSystem::draw(const Painter& painter) {
 
 void ParticleSystem::load(const Fields& fields) {
     Drawable::load(fields);
+    fields.assets().charge(kCost);
     Vec4 area{0};
     fields.need("sprites", sprites_);
     fields.read("colors", colors_);

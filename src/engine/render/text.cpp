@@ -6,6 +6,12 @@
 #include "engine/scene/fields.h"
 
 namespace crayons {
+namespace {
+
+/// See Assets::charge(). It stands for the drawing of one glyph at the largest size.
+constexpr std::size_t kCostPerByte = 64 << 10;
+
+}  // namespace
 
 Rect Text::bounds() const {
     rasterise((engine().camera.worldToScreen() * node().toWorld()).scale().y);
@@ -28,6 +34,7 @@ void Text::load(const Fields& fields) {
     fields.read("wrap", wrap);
     fields.read("align", align, {"left", "center"});
     fields.read("bold", bold);
+    fields.assets().charge(Font::kMostPixels * sizeof(Pixel) + kCostPerByte * text.size());
 }
 
 void Text::rasterise(float pixelsPerUnit) const {
