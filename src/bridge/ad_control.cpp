@@ -4,6 +4,7 @@
 #include "engine/engine.h"
 #include "foundation/exchange.h"
 #include "foundation/saved_keys.h"
+#include "online/main_json.h"
 
 namespace crayons {
 namespace {
@@ -23,7 +24,9 @@ ADControl::ADControl() {
 
 void ADControl::init(Node& callbackObject) {
     adControl_ = callbackObject;
-    AndroidControl::SafeCall_Return("getFilesDir");
+    MainJson& onlineList = MainJson::getInstance();
+    onlineList.setFilesDir(AndroidControl::SafeCall_Return("getFilesDir"));
+    onlineList.setWX = [this](const nlohmann::json& entries) { setWX(entries); };
 }
 
 void ADControl::setGameReady(const Object& owner, splashDelegate handler) {
@@ -35,7 +38,8 @@ void ADControl::setGameReady(const Object& owner, splashDelegate handler) {
     }
 }
 
-void ADControl::showBannerDelegate(ADALIGN position, std::optional<int> top, const Object& owner, bannerDelegate handler, bool cover) {
+void ADControl::showBannerDelegate(ADALIGN position, std::optional<int> top, const Object& owner,
+                                   bannerDelegate handler, bool cover) {
     if (cover) setBannerState(ADSTATE::ABANDON, 0);
     bannerCallBack_.add(owner, std::move(handler));
     reportBanner();
@@ -71,7 +75,8 @@ void ADControl::initFullVideo() {
 }
 
 void ADControl::startFullVideoAD() {
-    if (isAdBuild() && !std::exchange(isStartFullVideoCount_, true)) adControl_->get<ADControlInterface>().startFullVideoAD();
+    if (isAdBuild() && !std::exchange(isStartFullVideoCount_, true))
+        adControl_->get<ADControlInterface>().startFullVideoAD();
 }
 
 void ADControl::showInter() const {
@@ -112,7 +117,8 @@ void ADControl::GetLocalLikeNum() const {
 
 void ADControl::ClearLocalLikeNum() const { engine().settings.set(keys::kLikes, 0); }
 
-void ADControl::UploadImg(const Object& owner, uploadDelegate handler, bool add, const std::string& path, const std::string& gameType) {
+void ADControl::UploadImg(const Object& owner, uploadDelegate handler, bool add, const std::string& path,
+                          const std::string& gameType) {
     if (add) uploadCallBack_.add(owner, std::move(handler));
     AndroidControl::UploadImg(path, gameType);
 }

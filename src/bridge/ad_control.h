@@ -73,7 +73,8 @@ public:
     void hideBanner(bool hide) const { AndroidControl::HideBanner(hide); }
     void destroyBanner() const { AndroidControl::DestroyBanner(); }
     /// With `cover`, earlier handlers first hear ABANDON.
-    void showBannerDelegate(ADALIGN position, std::optional<int> top, const Object& owner, bannerDelegate handler, bool cover);
+    void showBannerDelegate(ADALIGN position, std::optional<int> top, const Object& owner, bannerDelegate handler,
+                            bool cover);
     void closeBannerDelegate(const Object& owner) { bannerCallBack_.remove(owner); }
     void setBannerState(ADSTATE state, float height) const { bannerCallBack_.raise(state, height); }
     bool hasBanner() const { return BannerHeight > 0; }
@@ -120,7 +121,8 @@ public:
     void setLikeNumState(const std::string& text) const { LikeNumCallBack.raise(text); }
 
     /// The handlers hear SHOW once the image is uploaded, or FAILED.
-    void UploadImg(const Object& owner, uploadDelegate handler, bool add, const std::string& path, const std::string& gameType);
+    void UploadImg(const Object& owner, uploadDelegate handler, bool add, const std::string& path,
+                   const std::string& gameType);
     void CloseUploadDelegate(const Object& owner) { uploadCallBack_.remove(owner); }
     void setUploadState(ADSTATE state) const { uploadCallBack_.raise(state); }
 

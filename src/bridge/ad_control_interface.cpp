@@ -13,6 +13,7 @@
 #include "foundation/lock_screen.h"
 #include "foundation/saved_keys.h"
 #include "foundation/user_data.h"
+#include "online/main_json.h"
 
 namespace crayons {
 namespace {
@@ -94,7 +95,8 @@ ADControlInterface::ADControlInterface() {
     expose("onChangePC_UPLOAD", &Self::onChangePC_UPLOAD);
     expose("onChangePC_MSG", &Self::onChangePC_MSG);
     expose("onChangePC_PlayGame", &Self::onChangePC_PlayGame);
-    for (const char* name : {"onChangeFullVideoState", "onCloseBanner", "onChangeWX_ID", "onChangeWX_PATH", "onChangePC_UID"}) {
+    for (const char* name :
+         {"onChangeFullVideoState", "onCloseBanner", "onChangeWX_ID", "onChangeWX_PATH", "onChangePC_UID"}) {
         expose(name, &Self::ignore);
     }
 }
@@ -187,6 +189,9 @@ void ADControlInterface::onChangeWX(const std::string& settings) {
     if (!fields) return;
     const auto& [enabled, address] = *fields;
     ads().IsShowWX = enabled == "1";
+    if (!ads().IsShowWX) return;
+    MainJson::getInstance().OnlineJson = address;
+    MainJson::getInstance().init();
 }
 
 void ADControlInterface::startMiniGame(const std::string& request) {
@@ -238,7 +243,8 @@ void ADControlInterface::onChangePC_MSG(const std::string& likes) {
     const auto added = parseInt(likes);
     if (!added) return;
     const std::int64_t sum = std::int64_t{engine().settings.getInt(keys::kLikes, 0)} + *added;
-    engine().settings.set(keys::kLikes, static_cast<int>(std::clamp<std::int64_t>(sum, 0, std::numeric_limits<int>::max())));
+    engine().settings.set(keys::kLikes,
+                          static_cast<int>(std::clamp<std::int64_t>(sum, 0, std::numeric_limits<int>::max())));
     ads().GetLocalLikeNum();
 }
 

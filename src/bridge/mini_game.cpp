@@ -16,9 +16,7 @@ std::string withoutExtension(std::string path) {
     return path;
 }
 
-bool staysInItsFolder(const Path& path) {
-    return path.is_relative() && std::ranges::count(path, Path("..")) == 0;
-}
+bool staysInItsFolder(const Path& path) { return path.is_relative() && std::ranges::count(path, Path("..")) == 0; }
 
 void fail(const std::string& reason) {
     logWarning("mini-game: " + reason);
