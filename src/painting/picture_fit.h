@@ -47,6 +47,13 @@ inline Rect colouringView(const ScreenFit& screen) {
     return Rect::around({0, 0}, Vec2{11.52f, 7.68f} * screen.getXY());
 }
 
+/// The scale that a part of this size zooms to when its picture names none.
+inline float fallbackZoomScale(Vec2 part, const ScreenFit& screen) {
+    const float across = colouringView(screen).size().x / part.x;
+    const float byHeight = 0.8f * screen.getOnly() * 7.68f / part.y;
+    return 0.85f * (byHeight >= across ? 0.9f * across : byHeight);
+}
+
 /// The scale of the colouring screen's crayon strip.
 inline float stripScale(const ScreenFit& screen) {
     return screen.isWide() ? 1 - (1 - screen.getOnly()) / 1.5f : screen.getHalf();

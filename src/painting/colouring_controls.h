@@ -1,0 +1,38 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/node.h"
+
+namespace crayons {
+
+/// Slides the colouring screen's buttons in and out as a part is zoomed.
+class ColouringControls {
+public:
+    struct Buttons {
+        Ref<Node> back;
+        Ref<Node> hint;
+        Ref<Node> upload;
+        Ref<Node> tick;
+        std::vector<Ref<Node>> tools;
+    };
+
+    ColouringControls() = default;
+    /// Takes the buttons where they belong when shown, and parks those for painting beyond the edges.
+    explicit ColouringControls(Buttons buttons);
+
+    void clearForZoom() const;
+    void showForPainting() const;
+    void clearAfterPainting() const;
+    void showForOverview(bool withUpload) const;
+
+private:
+    Buttons buttons_;
+    /// The x of the back and upload buttons when shown. The tool column mirrors it.
+    float buttonLeft = 0;
+    /// The same for the hint button and for the tick.
+    float buttonLeft2 = 0;
+    float buttonRight = 0;
+};
+
+}  // namespace crayons
