@@ -68,6 +68,7 @@ public:
     void build(Node& node, const Json& source, int depth = 0) {
         at(node, "", [&] {
             if (depth > kMaxDepth || ++objects_ > kMaxObjects) throw std::runtime_error("too many objects");
+            Fields(source, assets_, &node).read("name", node.name);
             const Json description = extended(source);
             readPlacement(node, description);
             for (const auto& [type, fields] : member(description, "components").items()) {
