@@ -69,6 +69,7 @@ TEST_F(Natives, AnAnswerWithoutAUsablePictureFails) {
                         R"({"exit": [{"imageUrl": ")" + picture(30) + R"("}, {}]})",
                         answerOf({local}),
                         answerOf({secret.string()}),
+                        answerOf({picture(30).substr(std::size("http://") - 1)}),
                         answerOf({server.redirect("/away", local)}),
                         answerOf({server.serve("/cut", cut)}),
                         answerOf({server.serve("/placeholder", pngOf({8, 8}))}),
