@@ -5,6 +5,8 @@
 #include "painting/item_move.h"
 #include "painting/panel_chuo.h"
 #include "painting/panel_draw.h"
+#include "painting/panel_free_draw.h"
+#include "painting/panel_select_line.h"
 
 namespace crayons {
 
@@ -16,6 +18,9 @@ void addPaintingComponents(Registry& registry) {
     registry.add<PanelPenColor>("PanelPenColor");
     registry.add<PanelColorDown>("PanelColorDown");
     registry.add<PanelColorDownFree>("PanelColorDownFree");
+    registry.add<PanelFreeDraw>("PanelFreeDraw");
+    registry.add<PanelSelectLine>("PanelSelectLine");
+    registry.add<ItemFreeScale>("ItemFreeScale");
 }
 
 }  // namespace crayons

@@ -6,7 +6,9 @@
 #include "foundation/exchange.h"
 #include "foundation/safe_area.h"
 #include "painting/crayon_strip.h"
+#include "painting/paint_layers.h"
 #include "screens/panel_exit.h"
+#include "screens/panel_upload.h"
 #include "screens/panel_wx_games.h"
 
 namespace crayons {
@@ -93,6 +95,33 @@ void PaintingScreen::onMore() {
     popup.initDelegate([&popup](const std::string& result) {
         if (result == "quit") closePopup(popup, Banner::Returns);
     });
+}
+
+void PaintingScreen::askToLeave(const std::function<void(Node&)>& onQuit) const {
+    auto& prompt = openPopup<PanelExit>(panelExitInstantiate);
+    prompt.initDelegate(PanelExit::kReturn, [onQuit, &prompt](const std::string& result, const std::string&) {
+        result == "quit" ? onQuit(prompt.node()) : closePopup(prompt, Banner::Returns);
+    });
+}
+
+void PaintingScreen::upload(const Path& folder, const std::string& gameType) {
+    if (ads().IsShow) return;
+    audio().playButton();
+    openUpload(folder, gameType, [this](Component& popup, bool uploaded) {
+        isUploadSuccess = uploaded;
+        if (uploaded) buttonUpload->setActive(false);
+        closePopup(popup, Banner::Returns);
+    });
+}
+
+bool PaintingScreen::openUpload(const Path& folder, const std::string& gameType,
+                                const std::function<void(Component&, bool)>& onResult) const {
+    Path screenshot;
+    if (!trySaving([&] { screenshot = CaptureCamera(folder); })) return false;
+    auto& popup = openPopup<PanelUpload>(panelUploadInstantiate);
+    popup.initDelegate(screenshot.string(), gameType,
+                       [onResult, &popup](const std::string& result) { onResult(popup, result == "success"); });
+    return true;
 }
 
 void PaintingScreen::leave() {

@@ -8,7 +8,7 @@
 namespace crayons {
 
 /// What the colouring screen and free drawing have in common: the tools and the crayon's colour, the pen cursor, the
-/// corner buttons (template "corner_button"), the more button and the rest reminder.
+/// controls (template "painting_controls"), the more button, the upload, the return prompt and the rest reminder.
 class PaintingScreen : public BackKeyReceiver {
 public:
     PaintingScreen();
@@ -43,6 +43,13 @@ protected:
     void pinButtons(float size) const;
     /// Shows the more button, which is hidden at first, if the host has something to offer.
     void offerMore() const;
+    /// Opens the return prompt. If the child wants to leave, `onQuit` is handed the prompt, which is still up.
+    void askToLeave(const std::function<void(Node& prompt)>& onQuit) const;
+    /// The upload button: offers a screenshot, written to `folder`, and then returns to the painting.
+    void upload(const Path& folder, const std::string& gameType);
+    /// The same popup, with its result left to the caller. False if the screenshot failed, which the toast has told.
+    bool openUpload(const Path& folder, const std::string& gameType,
+                    const std::function<void(Component& popup, bool uploaded)>& onResult) const;
     /// The rest reminder stops asking this screen, and the menus' sounds take over. The caller loads the next scene.
     void leave();
 
@@ -51,6 +58,8 @@ protected:
     Tool buttonState = Tool::Common;
     Color currentColor{0, 0, 0, 0};
     Stroke stroke;
+    /// The work has been uploaded since it last changed.
+    bool isUploadSuccess = false;
 
     ToolButtons toolButtons;
     /// World units between the buttons of the tool column.
@@ -62,12 +71,12 @@ protected:
     Ref<Node> buttonUpload;
     /// The crayon strip.
     Ref<Node> panel_down;
-    ObjectTemplate panelExitInstantiate;
-    ObjectTemplate panelUploadInstantiate;
 
 private:
     void onBackKey() override { onBack(); }
 
+    ObjectTemplate panelExitInstantiate;
+    ObjectTemplate panelUploadInstantiate;
     ObjectTemplate panelWxGamesInstantiate;
     ObjectTemplate penMoveInstantiate;
 };

@@ -97,7 +97,6 @@ private:
     // Saving and leaving.
     void savePng();
     void saveVisit();
-    void askToLeave();
     void returnToGallery();
 
     // Scene data.
@@ -130,8 +129,6 @@ private:
     std::vector<Ref<Node>> unsavedParts;
     /// Something was painted during this visit.
     bool isAllHaveColor = false;
-    /// The picture has been uploaded since it last changed.
-    bool isUploadSuccess = false;
     /// "More" has been offered in place of the return prompt, which happens once a visit at most.
     bool isAutoShowVideo = false;
 };

@@ -1,11 +1,10 @@
 #include "bridge/ad_control.h"
+#include "engine/engine.h"
 #include "foundation/audio_manager.h"
 #include "foundation/exchange.h"
 #include "foundation/saved_works.h"
 #include "painting/panel_draw.h"
 #include "painting/part.h"
-#include "screens/panel_exit.h"
-#include "screens/panel_upload.h"
 
 namespace crayons {
 namespace {
@@ -49,18 +48,11 @@ void PanelDraw::onBack() {
     if (mode == Mode::Painting) return zoom.isHaveColor ? showScore() : moveToNormal();
 
     const int draw = randomRange(1, 100);
-    if (isAutoShowVideo || !ads().IsShowVideo || ads().VideoPercent < draw) return askToLeave();
+    if (isAutoShowVideo || !ads().IsShowVideo || ads().VideoPercent < draw) {
+        return askToLeave([this](Node&) { returnToGallery(); });
+    }
     isAutoShowVideo = true;
     onMore();
-}
-
-void PanelDraw::askToLeave() {
-    auto& prompt = openPopup<PanelExit>(panelExitInstantiate);
-    prompt.initDelegate(PanelExit::kReturn, [this, &prompt](const std::string& result, const std::string&) {
-        if (result == "close") return closePopup(prompt, Banner::Returns);
-        ads().IsShow = false;
-        returnToGallery();
-    });
 }
 
 void PanelDraw::returnToGallery() {
@@ -72,16 +64,7 @@ void PanelDraw::returnToGallery() {
 }
 
 void PanelDraw::onUpload() {
-    if (ads().IsShow || mode != Mode::Overview) return;
-    audio().playButton();
-    Path screenshot;
-    if (!trySaving([&] { screenshot = CaptureCamera(pictureFolder() / "upload"); })) return;
-    auto& popup = openPopup<PanelUpload>(panelUploadInstantiate);
-    popup.initDelegate(screenshot.string(), "color", [this, &popup](const std::string& result) {
-        isUploadSuccess = result == "success";
-        if (isUploadSuccess) buttonUpload->setActive(false);
-        closePopup(popup, Banner::Returns);
-    });
+    if (mode == Mode::Overview) upload(pictureFolder() / "upload", "color");
 }
 
 }  // namespace crayons
