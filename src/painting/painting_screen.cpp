@@ -45,6 +45,7 @@ void PaintingScreen::load(const Fields& fields) {
 
 void PaintingScreen::start() {
     ads().IsCanShowFullVideo = true;
+    ads().IsCanShowRest = true;
     if (Exchange::effectSound == 1) audio().playInGaming(true);
     setCurrentGO();
     engine().events.listen<Color>(events::kColor, *this, [this](const Color& color) { onChangeColor(color); });
