@@ -37,6 +37,15 @@ bool WorkList::remove(const std::string& entry) const {
     return store(all);
 }
 
+std::optional<Path> WorkList::screenshotOf(const std::string& entry) const {
+    const bool isFreeDrawing = std::string_view(key_) == keys::kFreeWorks;
+    const Path folder = isFreeDrawing ? replaceAll(entry, "_", "/item") : entry;
+    // The system would cut the path short at a zero byte.
+    if (folder.is_absolute() || std::ranges::count(folder, "..") > 0 || entry.find('\0') != entry.npos)
+        return std::nullopt;
+    return worksFolder() / folder / kScreenshotFile;
+}
+
 bool WorkList::store(const std::vector<std::string>& entries) const {
     std::string text;
     for (const std::string& entry : entries) text += text.empty() ? entry : kSeparator + entry;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,8 @@ inline constexpr int kBaseScore = 60;
 
 /// The folder of all saved works, in the persistent data folder.
 Path worksFolder();
+/// The picture of a work, in its folder.
+inline constexpr auto kScreenshotFile = "ss.jpg";
 
 /// Where the paint of one line of a part is kept. Parts and lines count from 1.
 struct PaintFiles {
@@ -34,6 +37,9 @@ public:
     /// Both tell whether the list reached the disk.
     bool putFirst(const std::string& entry) const;
     bool remove(const std::string& entry) const;
+
+    /// Where the screenshot of an entry belongs; nowhere if the entry would lead out of the works folder.
+    std::optional<Path> screenshotOf(const std::string& entry) const;
 
 private:
     explicit WorkList(const char* key) : key_(key) {}

@@ -9,6 +9,8 @@
 #include "screens/panel_video.h"
 #include "screens/panel_wx.h"
 #include "screens/panel_wx_games.h"
+#include "screens/works/panel_select_rep.h"
+#include "screens/works/work_slot.h"
 
 namespace crayons {
 
@@ -19,11 +21,13 @@ void addScreenComponents(Registry& registry) {
     registry.add<PanelLoading>("PanelLoading");
     registry.add<PanelMenuPush>("PanelMenuPush");
     registry.add<PanelParent>("PanelParent");
+    registry.add<PanelSelectRep>("PanelSelectRep");
     registry.add<PanelUpload>("PanelUpload");
     registry.add<PanelVideo>("PanelVideo");
     registry.add<PanelWX>("PanelWX");
     registry.add<PanelWxGames>("PanelWxGames");
     registry.add<PopIn>("PopIn");
+    registry.add<WorkSlot>("WorkSlot");
 }
 
 }  // namespace crayons
