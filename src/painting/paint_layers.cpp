@@ -5,6 +5,7 @@
 #include "engine/core/parallel.h"
 #include "engine/engine.h"
 #include "engine/image/codec.h"
+#include "foundation/saved_works.h"
 #include "foundation/texture_scale.h"
 
 namespace crayons {
