@@ -52,6 +52,8 @@ Routine loadMiniGame(std::string path, MiniGameSource source) {
     std::optional<Scene> scene = readGame(request, sceneName);
     if (!scene) co_return;
 
+    // The host may ask in the middle of a painting.
+    guarded([] { engine().closing.raise(); });
     engine().settings.set(keys::kHomeScene, engine().sceneName());
     ads().MiniGameCallBack.raise("success");
     engine().loadScene(std::move(*scene));

@@ -69,7 +69,8 @@ public:
     Signal<> frameBegan;
     /// Raised when the old scene is gone and before the new one wakes.
     Signal<> sceneChanging;
-    /// Raised by run() as it ends, while the scene is still there: the last chance to save.
+    /// The last chance to save for a scene that is about to end without its own doing: raised by run() as it ends,
+    /// and by whoever replaces a scene from outside.
     Signal<> closing;
 
     int targetFrameRate = 60;

@@ -38,9 +38,10 @@ protected:
     }
 };
 
-TEST_F(MiniGame, IsDownloadedAndShown) {
+TEST_F(MiniGame, IsDownloadedAndShownOnceTheOldSceneHasSaved) {
+    engine().closing.add(app, [this] { heard.push_back("saved in " + app.scene()); });
     play(redGame());
-    EXPECT_EQ(news(), (Texts{"loading", "success"}));
+    EXPECT_EQ(news(), (Texts{"loading", "saved in start", "success"}));
     EXPECT_EQ(app.scene(), "game");
     EXPECT_EQ(settings().getString(keys::kHomeScene, ""), "start");
     EXPECT_EQ(engine().screenshot(Passes::All).at({100, 100}), (Pixel{255, 0, 0, 255}));
