@@ -109,12 +109,14 @@ void TextureCache::uploadChanges(Texture& texture, Entry& entry) {
     if (changed.empty()) return;
     for (int index = 0; index < kLevels; ++index) {
         Level& level = entry.levels[index];
-        if (!level.texture) {
-            level.made = false;
-            continue;
-        }
+        if (!level.made) continue;
         const PixelRect block{changed.min >> index, shrunkSize(changed.max, index)};
         const Image pixels = shrink(texture.pixels(), index, block);
+        if (!level.texture) {
+            // Every stroke wipes the stamp layer too: an empty one must not be gone through again each time.
+            level.made = allAlpha(pixels, 0);
+            continue;
+        }
         level.opaque = level.opaque && allAlpha(pixels, 255);
         write(level.texture.get(), block.min, pixels);
     }
