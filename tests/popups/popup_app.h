@@ -6,17 +6,22 @@
 
 namespace crayons {
 
-/// The app with a screen's back key to take and to give back, and a record of what popups report.
+using Texts = std::vector<std::string>;
+using Calls = std::vector<HostArguments>;
+
+/// The app in an empty scene whose one object holds the back key, with a record of what popups report.
 class PopupApp : public TestApp {
 public:
     explicit PopupApp(const Launch& setup = {}) : TestApp(setup) {
-        if (!keyMonitor::getInstance().CurrentReceiver)
-            keyMonitor::getInstance().CurrentReceiver = engine().world.root().addChild("screen");
-        screen_ = keyMonitor::getInstance().CurrentReceiver;
+        engine().loadScene(Scene{"empty", {}, std::make_unique<Node>("empty")});
+        frame();
+        screen = engine().world.root().addChild("screen");
+        keyMonitor::getInstance().CurrentReceiver = screen;
         record = {};
     }
 
-    std::vector<std::string> results;
+    Ref<Node> screen;
+    Texts results;
 
     /// Opens a popup from the template of that name; the caller goes on with its entry point.
     template <class P>
@@ -27,10 +32,7 @@ public:
     auto recorder() {
         return [this](const std::string& result, const auto&...) { results.push_back(result); };
     }
-    bool screenHasBackKey() const { return keyMonitor::getInstance().CurrentReceiver == screen_; }
-
-private:
-    Ref<Node> screen_;
+    bool screenHasBackKey() const { return keyMonitor::getInstance().CurrentReceiver == screen; }
 };
 
 }  // namespace crayons
