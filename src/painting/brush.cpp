@@ -1,7 +1,7 @@
 #include "painting/brush.h"
 
 #include <array>
-#include <bit>
+#include <cstring>
 #include <limits>
 
 #include "painting/mathfx.h"
@@ -82,7 +82,13 @@ private:
 
 using Word = std::uint32_t;
 
-Word wordOf(Pixel pixel) { return std::bit_cast<Word>(pixel); }
+// Pixels are compared and stored as whole words: the compiler does not vectorise loops over their four bytes.
+Word wordOf(const Pixel& pixel) {
+    Word word;
+    std::memcpy(&word, &pixel, sizeof word);
+    return word;
+}
+void store(Pixel& pixel, Word word) { std::memcpy(&pixel, &word, sizeof word); }
 
 Pixel blended(Pixel from, Pixel to, int amount) {
     const auto mix = [amount](int a, int b) {
@@ -90,6 +96,22 @@ Pixel blended(Pixel from, Pixel to, int amount) {
                                          Softness::kFull);
     };
     return {mix(from.r, to.r), mix(from.g, to.g), mix(from.b, to.b), mix(from.a, to.a)};
+}
+
+/// A run that holds all of a region's pixels in a row. Much of a mask lies outside any one region, and passing over it
+/// a block at a time leaves the layers there unread.
+Run extentIn(const Region& region, int y) {
+    constexpr int kBlock = 32;
+    const auto row = region.mask.row(y);
+    const auto isOutside = [&](int first) {
+        Word hits = 0;
+        for (int x = first; x < first + kBlock; ++x) hits += wordOf(row[x]) == wordOf(region.colour);
+        return hits == 0;
+    };
+    Run run{0, region.mask.width()};
+    while (run.end - run.first >= kBlock && isOutside(run.first)) run.first += kBlock;
+    while (run.end - run.first >= kBlock && isOutside(run.end - kBlock)) run.end -= kBlock;
+    return run;
 }
 
 /// Paints one row of both layers, and counts what it reaches.
@@ -123,21 +145,19 @@ public:
     }
 
 private:
-    /// Whole words and no branches, so that the compiler does several pixels at a time.
+    /// Without branches, so that the compiler does several pixels at a time.
     void coverWhere(Run run, Pixel colour, auto inside) {
         Pixel* __restrict colours = colours_;
         Pixel* __restrict stamps = stamps_;
-        const auto choose = [](Word where, Pixel fresh, Pixel old) {
-            return std::bit_cast<Pixel>((wordOf(fresh) & where) | (wordOf(old) & ~where));
-        };
+        const Word fresh = wordOf(colour);
         Word reached = 0;
         Word covered = 0;
         for (int x = run.first; x < run.end; ++x) {
             const Word hit = inside(x);
             reached += hit;
             covered += hit & (wordOf(colours[x]) == wordOf(kWhitePixel));
-            colours[x] = choose(-hit, colour, colours[x]);
-            stamps[x] = choose(-hit, kClearPixel, stamps[x]);
+            store(colours[x], hit ? fresh : wordOf(colours[x]));
+            store(stamps[x], hit ? wordOf(kClearPixel) : wordOf(stamps[x]));
         }
         reached_ += reached;
         covered_ += covered;
@@ -187,10 +207,10 @@ Mark paintSegment(Image& colours, Image& stamps, Segment segment, Brush brush, c
 }
 
 Mark fillRegion(Image& colours, Image& stamps, const Region& region, Pixel colour) {
-    const Run run{0, colours.width()};
     Mark mark;
     for (int y = 0; y < colours.height(); ++y) {
         RowPainter row(colours, stamps, &region, y);
+        const Run run = extentIn(region, y);
         row.cover(run, colour);
         row.addTo(mark, run);
     }

@@ -23,7 +23,7 @@ constexpr Distance kAfterPainting{2, 4};
 constexpr Distance kHintAfterPainting{4, 6};
 
 /// Measured from the edge, since the tick follows a cut-out at the right, which IsSafeArea() does not report.
-float parkedTickX() { return engine().camera.view().max.x + 0.8f; }
+float parkedTickX() { return engine().camera.view().max.x + 1; }
 
 Tween& slideTo(const Ref<Node>& button, float x) {
     tween::kill(*button);

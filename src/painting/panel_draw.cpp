@@ -6,6 +6,7 @@
 #include "engine/scene/fields.h"
 #include "foundation/audio_manager.h"
 #include "foundation/exchange.h"
+#include "foundation/safe_area.h"
 #include "foundation/ui_adaptation.h"
 #include "painting/panel_chuo.h"
 #include "painting/picture_fit.h"
@@ -34,6 +35,7 @@ void PanelDraw::load(const Fields& fields) {
     fields.need("bgPaint", bgPaint);
     fields.need("buttonNormal", buttonNormal);
     fields.read("itemScale", itemScale);
+    fields.read("itemScaleBesideCutout", itemScaleBesideCutout);
     fields.need("scoreInstantiate", scoreInstantiate);
     fields.need("colorInstantiate", colorInstantiate);
 }
@@ -56,6 +58,7 @@ void PanelDraw::UIAlignment() {
     const PictureFit fit = pictureFit(Exchange::pictureNumber(), UIadaptation::fit());
     node().scale = {node().scale.x * fit.scale, 1};
     node().position.y = fit.y;
+    if (SA::IsSafeArea() && isCrampedByCutout(UIadaptation::fit())) itemScale = itemScaleBesideCutout;
 }
 
 void PanelDraw::layOutControls() {

@@ -107,6 +107,8 @@ private:
     Ref<Node> buttonNormal;
     /// Each part's local scale when zoomed; 0 or none to have it worked out.
     std::vector<float> itemScale;
+    /// Takes its place where a cut-out leaves less room.
+    std::vector<float> itemScaleBesideCutout;
     ObjectTemplate scoreInstantiate;
     /// The burst over a part that has come back coloured.
     ObjectTemplate colorInstantiate;

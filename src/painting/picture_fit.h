@@ -59,16 +59,24 @@ inline float stripScale(const ScreenFit& screen) {
     return screen.isWide() ? 1 - (1 - screen.getOnly()) / 1.5f : screen.getHalf();
 }
 
-/// What the controls cover while a part is zoomed, with a little air around them, in world units.
-inline std::array<Rect, 4> controlAreas(const ScreenFit& screen) {
+/// The widest cut-out that zoomed parts are sized for, in pixels of a screen 1280 wide.
+inline constexpr float kWidestCutout = 100;
+
+/// Whether a cut-out would push the controls onto a zoomed part. Longer screens have room to spare.
+inline bool isCrampedByCutout(const ScreenFit& screen) { return screen.getOnly2() < 0.99f; }
+
+/// What the controls cover while a part is zoomed, with a little air around them, in world units. `cutout` is how far
+/// a cut-out moves them inwards, in pixels of a screen 1280 wide.
+inline std::array<Rect, 5> controlAreas(const ScreenFit& screen, float cutout = 0) {
     const Rect view = colouringView(screen);
     const float u = 1 / screen.getOnly3();
-    const float strip = (screen.isWide() ? 1.2f : 1.44f) * stripScale(screen);
-    const Rect backAndHint{{view.min.x, view.max.y - 1.5f * u}, {view.min.x + 2.8f * u, view.max.y}};
-    const Rect leftColumn{view.min, {view.min.x + 1.45f * u, view.max.y}};
-    const Rect toolColumn{{view.max.x - 1.45f * u, view.min.y}, view.max};
-    const Rect crayons{view.min, {view.max.x, view.min.y + strip}};
-    return {backAndHint, leftColumn, toolColumn, crayons};
+    const float left = view.min.x + cutout / kPixelsPerUnit * u;
+    const Rect backAndHint{{view.min.x, view.max.y - 1.46f * u}, {left + 2.76f * u, view.max.y}};
+    const Rect more{{view.min.x, view.max.y - 2.56f * u}, {left + 1.41f * u, view.max.y}};
+    const Rect toolColumn{{-left - 1.41f * u, view.min.y}, view.max};
+    const Rect tick{{-left - 1.6f * u, view.min.y}, {view.max.x, view.min.y + 1.24f * u}};
+    const Rect crayons{view.min, {view.max.x, view.min.y + (screen.isWide() ? 1.3f : 1.54f) * stripScale(screen)}};
+    return {backAndHint, more, toolColumn, tick, crayons};
 }
 
 }  // namespace crayons

@@ -81,6 +81,7 @@ public:
         for (const Part& part : picture_.parts) {
             fields["itemGO"].push_back(part.name);
             panel["itemScale"].push_back(toJson(part.zoom.magnification / part.density));
+            panel["itemScaleBesideCutout"].push_back(toJson(part.zoom.besideCutout / part.density));
         }
         controller["components"]["CanvasActions" + std::to_string(picture_.number)] = fields;
         Json screen{{"name", "PanelDraw"}, {"children", Json::array({controller})}};

@@ -39,10 +39,10 @@ std::vector<Rect> slicesOf(const Raster& part) {
     return slices;
 }
 
-bool fitsOn(const ScreenFit& screen, int picture, const std::vector<Rect>& slices, const ZoomFit& fit) {
+bool fitsOn(const ScreenFit& screen, int picture, const std::vector<Rect>& slices, const ZoomFit& fit, bool cramped) {
     const Vec2 scale = pictureScale(picture, screen) * fit.magnification / kPixelsPerUnit;
     const Rect view = grown(colouringView(screen), -kMargin);
-    const auto controls = controlAreas(screen);
+    const auto controls = controlAreas(screen, cramped || !isCrampedByCutout(screen) ? kWidestCutout : 0);
     const auto toWorld = [&](Vec2 point) { return (point - fit.origin) * scale + Vec2(kZoomedPartPosition); };
     return std::ranges::all_of(slices, [&](const Rect& slice) {
         const Rect shown{toWorld(slice.min), toWorld(slice.max)};
@@ -51,15 +51,27 @@ bool fitsOn(const ScreenFit& screen, int picture, const std::vector<Rect>& slice
     });
 }
 
-ZoomFit largestAbout(Vec2 origin, int picture, const std::vector<Rect>& slices) {
+ZoomFit largestAbout(Vec2 origin, int picture, const std::vector<Rect>& slices, bool cramped = false) {
     float fits = 0;
     float tooLarge = kMostMagnification;
     for (int step = 0; step < kSearchSteps; ++step) {
         const ZoomFit tried{origin, (fits + tooLarge) / 2};
-        const auto fitsAt = [&](float aspect) { return fitsOn(ScreenFit({aspect, 1}), picture, slices, tried); };
+        const auto fitsAt = [&](float aspect) {
+            return fitsOn(ScreenFit({aspect, 1}), picture, slices, tried, cramped);
+        };
         (std::ranges::all_of(kAspects, fitsAt) ? fits : tooLarge) = tried.magnification;
     }
     return {origin, fits};
+}
+
+ZoomFit largestAboutAnyOrigin(const Rect& area, int picture, const std::vector<Rect>& slices) {
+    ZoomFit best{area.center(), 0};
+    for (const int drop : kDrops) {
+        const Vec2 below{0, area.size().y * static_cast<float>(drop) / 100};
+        const ZoomFit fit = largestAbout(area.center() - below, picture, slices);
+        if (fit.magnification > best.magnification) best = fit;
+    }
+    return best;
 }
 
 }  // namespace
@@ -72,14 +84,9 @@ float overviewDensity(int picture) {
 
 ZoomFit fitZoom(int picture, const Raster& part, std::optional<Vec2> origin) {
     const std::vector<Rect> slices = slicesOf(part);
-    if (origin) return largestAbout(*origin, picture, slices);
-    ZoomFit best{part.area().center(), 0};
-    for (const int drop : kDrops) {
-        const Vec2 below{0, part.area().size().y * static_cast<float>(drop) / 100};
-        const ZoomFit fit = largestAbout(part.area().center() - below, picture, slices);
-        if (fit.magnification > best.magnification) best = fit;
-    }
-    return best;
+    ZoomFit fit = origin ? largestAbout(*origin, picture, slices) : largestAboutAnyOrigin(part.area(), picture, slices);
+    fit.besideCutout = largestAbout(fit.origin, picture, slices, true).magnification;
+    return fit;
 }
 
 }  // namespace crayons

@@ -14,6 +14,8 @@ struct ZoomFit {
     Vec2 origin;
     /// How many times larger than in the overview the part is then shown.
     float magnification;
+    /// The same on a screen where a cut-out cramps it.
+    float besideCutout = 0;
 };
 
 /// The largest zoom at which the visible pixels of a part stay on the screen and clear of the controls, on every
