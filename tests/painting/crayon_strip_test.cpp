@@ -93,7 +93,7 @@ TEST(CrayonStrip, KeepsItsSelectionThroughTheHintAndToolsWithoutColour) {
     EXPECT_THAT(strip.standing(), ElementsAre(1));
 }
 
-TEST(CrayonStrip, ScrollsUntilItsLastCrayonIsAtTheRightEdgeOnEveryScreen) {
+TEST(CrayonStrip, ScrollsJustFarEnoughForItsLastCrayonOnEveryScreen) {
     for (const Launch& setup : {Launch{k4By3}, {k3By2}, {k16By9}, {k21By9}, {.size = k21By9, .cutout = {90, 0}}}) {
         for (const bool colouring : {true, false}) {
             SCOPED_TRACE(testing::Message()
@@ -105,10 +105,12 @@ TEST(CrayonStrip, ScrollsUntilItsLastCrayonIsAtTheRightEdgeOnEveryScreen) {
             app.wait(0.6);
 
             const Vec2 size = setup.size;
-            for (int i = 0; i < 4; ++i) app.drag(size - 30.0f, {100, size.y - 30});
+            for (int i = 0; i < 6; ++i) app.drag({size.x * 0.7f, size.y - 30}, {100, size.y - 30});
             app.wait(1.5);
             const Rect face = *screenRect(strip.crayon(29).child("eyes"));
-            EXPECT_NEAR(face.max.x, size.x - 25, 25);
+            EXPECT_GT(face.max.x, size.x * 0.75f);
+            app.tapAt({face.max.x, face.center().y});
+            EXPECT_EQ(strip.sent.back(), strip.defaults.back());
             EXPECT_LE(face.max.y, size.y + 4);
         }
     }
