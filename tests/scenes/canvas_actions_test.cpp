@@ -1,0 +1,211 @@
+#include <cmath>
+
+#include "engine/image/codec.h"
+#include "engine/render/sprite.h"
+#include "foundation/saved_works.h"
+#include "painting/part.h"
+#include "support/painted.h"
+
+namespace crayons {
+namespace {
+
+using testing::ElementsAre;
+
+Node& controller(const TestApp& app) { return app.object(Exchange::CanvasName + "Actions"); }
+
+/// Whether anything that an object draws changes during the next few seconds.
+bool moves(TestApp& app, const Node& object) {
+    const auto look = [&] { return collectDrawList(object, engine().camera, engine().screen.size(), Passes::Main); };
+    const DrawList before = look();
+    for (int i = 0; i < 8; ++i) {
+        app.wait(0.27);
+        if (look() != before) return true;
+    }
+    return false;
+}
+
+void zoomInto(TestApp& app, int part) {
+    app.tap("item" + std::to_string(part) + "/target");
+    app.wait(1.6);
+}
+
+void zoomOut(TestApp& app) {
+    app.back();
+    app.wait(1.6);
+}
+
+struct Alive {
+    int picture;
+    std::vector<int> movingParts;
+};
+
+class AnimatedPicture : public testing::TestWithParam<Alive> {};
+
+TEST_P(AnimatedPicture, ColouredPartsMoveStandUprightWhileZoomedAndMoveAgainAfterwards) {
+    const auto& [picture, movingParts] = GetParam();
+    TestApp app;
+    app.openPicture(picture);
+    EXPECT_FALSE(moves(app, controller(app)));
+
+    openPainted(app, picture);
+    for (const auto& part : partsOf(app)) {
+        SCOPED_TRACE(part->name);
+        const bool alive = std::ranges::count(movingParts, partNumber(part->name)) == 1;
+        EXPECT_EQ(moves(app, *part), alive);
+        zoomInto(app, partNumber(part->name));
+        // Only the busy town's sirens and rotors run on behind the sheet.
+        EXPECT_FALSE(moves(app, picture == 8 ? *part : *controller(app).parent()));
+        for (const auto& line : linesOf(*part)) EXPECT_NEAR(std::remainder(line->worldRotation().z, 360), 0, 0.01);
+        zoomOut(app);
+        EXPECT_EQ(moves(app, *part), alive);
+    }
+    EXPECT_EQ(app.heard("win"), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(All, AnimatedPicture,
+                         testing::Values(Alive{1, {3, 5, 7}}, Alive{2, {1, 2, 3, 4, 5, 6}},
+                                         Alive{3, {3, 4, 5, 6, 7, 8, 9}}, Alive{4, {2}}, Alive{5, {2, 3, 4}},
+                                         Alive{6, {1, 2, 3, 5}}, Alive{7, {3, 7}}, Alive{8, {3, 4, 5, 6, 8}},
+                                         Alive{9, {1, 3, 5, 6}}, Alive{10, {1, 2, 3, 4}}, Alive{11, {1, 2, 3, 4, 5, 6}},
+                                         Alive{12, {1, 4, 5}}, Alive{13, {2, 3}}),
+                         [](const auto& info) { return "Picture" + std::to_string(info.param.picture); });
+
+TEST(Finale, WaitsForTheLastPartAndResumesAfterAZoom) {
+    TestApp app;
+    for (const int picture : {1, 2, 3, 4, 5, 7, 8, 9, 10, 11, 12}) {
+        SCOPED_TRACE(picture);
+        openPainted(app, picture, 1);
+        for (const auto& part : partsOf(app)) part->setActive(false);
+        const Node& screen = *controller(app).parent();
+        EXPECT_FALSE(moves(app, screen));
+        controller(app).send("haveColor", std::string("item1"));
+        EXPECT_TRUE(moves(app, screen));
+        controller(app).send("pauseAll", std::string("item1"));
+        EXPECT_FALSE(moves(app, screen));
+        controller(app).send("noHaveColor", std::string("item1"));
+        EXPECT_TRUE(moves(app, screen));
+    }
+}
+
+TEST(Finale, StartsNoFurtherLegOnceThePictureIsLeft) {
+    TestApp app;
+    openPainted(app, 1);
+    const Node& moon = app.object("moon");
+    const int frontOrder = moon.get<Sprite>().order;
+    app.wait(1.6);
+    EXPECT_EQ(moon.get<Sprite>().order, -frontOrder);
+    controller(app).send("Dispose");
+    app.wait(2);
+    EXPECT_EQ(moon.get<Sprite>().order, -frontOrder);
+}
+
+TEST(FinaleTaps, AFlakeAnswersOnlyInAFinishedPictureAndTurnsTheOtherWayEachTime) {
+    TestApp app;
+    const auto turnAfterTap = [&](const std::string& flake) {
+        app.tap(flake);
+        const float before = app.object(flake).rotation.z;
+        app.wait(0.2);
+        return glm::sign(app.object(flake).rotation.z - before);
+    };
+    for (const auto& [picture, name] : {std::pair{1, std::string("star")}, {4, "snow"}}) {
+        app.openPicture(picture);
+        EXPECT_EQ(turnAfterTap(name + "1"), 0);
+        openPainted(app, picture);
+        EXPECT_THAT((std::array{turnAfterTap(name + "1"), turnAfterTap(name + "1"), turnAfterTap(name + "2")}),
+                    ElementsAre(-1, 1, 1));
+    }
+}
+
+TEST(FinaleTaps, TheHubStopsAndStartsTheWheel) {
+    TestApp app;
+    openPainted(app, 2);
+    const float& angle = app.object("wheel").rotation.z;
+    app.wait(1);
+    app.tap("hub");
+    app.wait(1);
+    EXPECT_NEAR(angle, 36, 1);
+    app.tap("hub");
+    app.wait(1);
+    EXPECT_NEAR(angle, 72, 2);
+}
+
+TEST(FinaleTaps, ATickledFishWaitsForItsClipEvenAcrossAZoom) {
+    TestApp app;
+    openPainted(app, 3);
+    const float& x = app.object("fish1").position.x;
+    app.tap("fish1");
+    const float stoppedAt = x;
+    zoomInto(app, 1);
+    app.back();
+    app.wait(1.5);
+    EXPECT_EQ(x, stoppedAt);
+    app.wait(1.5);
+    EXPECT_LT(x, stoppedAt);
+}
+
+TEST(SavedPaint, ALoneStampLayerCountsInSomePicturesOnly) {
+    TestApp app;
+    for (const auto& [picture, part, counts] : {std::tuple{9, 1, true}, {12, 4, false}}) {
+        openPainted(app, picture);
+        for (int line = 1; line <= 9; ++line)
+            std::filesystem::remove(PaintFiles(Exchange::CanvasName, part, line).colour);
+        app.openPicture(picture);
+        EXPECT_EQ(moves(app, *partsOf(app)[part - 1]), counts) << picture;
+    }
+}
+
+TEST(SavedPaint, ALayerThatIsDamagedOrOfAnotherSizeIsBlankAndCanBePaintedAgain) {
+    TestApp app;
+    app.openPicture(12);
+    const auto layer = [&](const std::string& name) {
+        return app.object("item2/line1/" + name).get<Sprite>().frame.texture->copyPixels();
+    };
+    const Image blank = layer("draw");
+    const PaintFiles files("Canvas12", 2, 1);
+    for (const Bytes& bad : {Bytes(100, 'x'), encodePng(Image({3, 3}, {255, 0, 0, 255}))}) {
+        writeFile(files.colour, bad);
+        writeFile(files.stamps, bad);
+        app.openPicture(12);
+        EXPECT_TRUE(layer("draw") == blank);
+        EXPECT_TRUE(layer("draw2") == Image(blank.size(), kClearPixel));
+        zoomInto(app, 2);
+        app.drag({640, 420}, {560, 440});
+        EXPECT_FALSE(layer("draw") == blank);
+    }
+}
+
+TEST(Leaving, ReportsTheMeanScoreWithHalvesToEvenAndNoFinishForAnUnfinishedPicture) {
+    TestApp app;
+    for (const auto& [firstPart, mean] : {std::pair{63, 60}, {69, 62}, {100, 67}}) {
+        app.openPicture(9);
+        engine().settings.set("ck_Canvas9_item1", firstPart);
+        app.record.calls.clear();
+        controller(app).send("Dispose");
+        EXPECT_THAT(app.record.calls, ElementsAre(HostCall{"count", {"score_scene", "Canvas9", mean}}));
+    }
+}
+
+TEST(Overlays, AZoomHidesThemExceptUnderTheSea) {
+    TestApp app;
+    for (const int picture : {7, 3}) {
+        app.openPicture(picture);
+        controller(app).send("onNormalAll");
+        const auto& overlay = linesOf(*partsOf(app)[1])[0]->child("normal").get<Sprite>();
+        EXPECT_TRUE(overlay.enabled());
+        zoomInto(app, 1);
+        EXPECT_EQ(overlay.enabled(), picture == 3);
+    }
+}
+
+TEST(Layout, StaysFiniteAndTheRightWayUpOnScreensOfThreeToOneAndLonger) {
+    for (const int width : {2160, 2880}) {
+        TestApp app({.size = {width, 720}});
+        app.openPicture(8);
+        EXPECT_THAT(app.object("airship").position.y, testing::AllOf(testing::Gt(0), testing::Lt(1)));
+        app.openPicture(10);
+        EXPECT_TRUE(app.canTap("item2/target"));
+    }
+}
+
+}  // namespace
+}  // namespace crayons
