@@ -80,6 +80,7 @@ TEST(Finale, WaitsForTheLastPartAndResumesAfterAZoom) {
         EXPECT_FALSE(moves(app, screen));
         controller(app).send("haveColor", std::string("item1"));
         EXPECT_TRUE(moves(app, screen));
+        app.wait(1);
         controller(app).send("pauseAll", std::string("item1"));
         EXPECT_FALSE(moves(app, screen));
         controller(app).send("noHaveColor", std::string("item1"));
