@@ -10,6 +10,10 @@ namespace crayons {
 
 class ItselfAudio;
 
+/// The numbered effects that welcome the child to the main menu and to the picture gallery.
+inline constexpr int kMenuGreeting = 1;
+inline constexpr int kGalleryGreeting = 2;
+
 /// All sound of the app. Effects sound only while Exchange::effectSound is on; stopping one always works.
 /// The music is switched by its callers.
 class AudioManagerScript {
@@ -45,7 +49,7 @@ public:
     void resumePaint();
     void pausePaint();
 
-    /// Numbered effects, each sounding at most once at a time: 1 greets in the menu, 2 in the gallery.
+    /// Numbered effects, each sounding at most once at a time.
     void playEffectCommon(int i);
     void stopEffectCommon(int i);
 

@@ -8,7 +8,6 @@
 namespace crayons {
 namespace {
 
-constexpr int kMenuGreeting = 1;
 constexpr float kLineClickLinger = 0.7f;
 
 }  // namespace

@@ -1,5 +1,9 @@
 #include "screens/components.h"
 
+#include "screens/backdrop.h"
+#include "screens/gallery/panel_home.h"
+#include "screens/gallery/scroll_marker.h"
+#include "screens/menu/panel_menu.h"
 #include "screens/motion.h"
 #include "screens/panel_exit.h"
 #include "screens/panel_loading.h"
@@ -15,10 +19,13 @@
 namespace crayons {
 
 void addScreenComponents(Registry& registry) {
+    registry.add<FitWidth>("FitWidth");
     registry.add<Motion>("Motion");
     registry.add<NativeAdSlot>("NativeAdSlot");
     registry.add<PanelExit>("PanelExit");
+    registry.add<PanelHome>("PanelHome");
     registry.add<PanelLoading>("PanelLoading");
+    registry.add<PanelMenu>("PanelMenu");
     registry.add<PanelMenuPush>("PanelMenuPush");
     registry.add<PanelParent>("PanelParent");
     registry.add<PanelSelectRep>("PanelSelectRep");
@@ -27,6 +34,7 @@ void addScreenComponents(Registry& registry) {
     registry.add<PanelWX>("PanelWX");
     registry.add<PanelWxGames>("PanelWxGames");
     registry.add<PopIn>("PopIn");
+    registry.add<ScrollMarker>("ScrollMarker");
     registry.add<WorkSlot>("WorkSlot");
 }
 

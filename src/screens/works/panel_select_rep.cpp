@@ -10,8 +10,6 @@
 namespace crayons {
 namespace {
 
-constexpr int kMenuGreeting = 1;
-
 void leaveForMenu() {
     if (Exchange::bgSound == 1) {
         audio().playBG(true);
