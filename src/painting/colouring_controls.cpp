@@ -1,6 +1,8 @@
 #include "painting/colouring_controls.h"
 
 #include "engine/engine.h"
+#include "engine/render/drawable.h"
+#include "engine/widgets/scroll_area.h"
 #include "foundation/safe_area.h"
 
 namespace crayons {
@@ -50,6 +52,7 @@ void ColouringControls::clearForZoom() const {
 }
 
 void ColouringControls::showForPainting() const {
+    endStripAtLid();
     bounceTo(buttons_.back, buttonLeft);
     bounceTo(buttons_.hint, buttonLeft2);
     bounceTo(buttons_.tick, buttonRight);
@@ -68,6 +71,13 @@ void ColouringControls::showForOverview(bool withUpload) const {
     if (!withUpload) return;
     buttons_.upload->setActive(true);
     bounceTo(buttons_.upload, buttonLeft);
+}
+
+void ColouringControls::endStripAtLid() const {
+    const Node& lid = buttons_.tick->child("lid");
+    const float edge = buttonRight + lid.toParent().bounds(lid.get<Drawable>().bounds()).min.x * buttons_.tick->scale.x;
+    float& length = buttons_.strip->get<ScrollArea>().visibleLength;
+    length = std::min(length, (edge - buttons_.strip->position.x) / buttons_.strip->scale.x);
 }
 
 }  // namespace crayons

@@ -13,7 +13,9 @@ public:
         Ref<Node> back;
         Ref<Node> hint;
         Ref<Node> upload;
+        /// With its child "lid", under which the crayon strip ends.
         Ref<Node> tick;
+        Ref<Node> strip;
         std::vector<Ref<Node>> tools;
     };
 
@@ -27,6 +29,9 @@ public:
     void showForOverview(bool withUpload) const;
 
 private:
+    /// Lets the last crayon scroll out from under the lid.
+    void endStripAtLid() const;
+
     Buttons buttons_;
     /// The x of the back and upload buttons when shown. The tool column mirrors it.
     float buttonLeft = 0;

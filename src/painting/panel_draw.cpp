@@ -65,7 +65,8 @@ void PanelDraw::layOutControls() {
     const float size = 1 / UIadaptation::getOnly3();
     pinButtons(size);
     pin(*buttonNormal, size);
-    controls = ColouringControls({buttonBack, buttonNormalAll, buttonUpload, buttonNormal, toolButtons.column()});
+    controls =
+        ColouringControls({buttonBack, buttonNormalAll, buttonUpload, buttonNormal, panel_down, toolButtons.column()});
 }
 
 void PanelDraw::chooseTool(Tool chosen) {

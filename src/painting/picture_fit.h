@@ -74,7 +74,7 @@ inline std::array<Rect, 5> controlAreas(const ScreenFit& screen, float cutout = 
     const Rect backAndHint{{view.min.x, view.max.y - 1.46f * u}, {left + 2.76f * u, view.max.y}};
     const Rect more{{view.min.x, view.max.y - 2.56f * u}, {left + 1.41f * u, view.max.y}};
     const Rect toolColumn{{-left - 1.41f * u, view.min.y}, view.max};
-    const Rect tick{{-left - 1.6f * u, view.min.y}, {view.max.x, view.min.y + 1.24f * u}};
+    const Rect tick{{-left - 1.6f * u, view.min.y}, {view.max.x, view.min.y + 1.3f * u}};
     const Rect crayons{view.min, {view.max.x, view.min.y + (screen.isWide() ? 1.3f : 1.54f) * stripScale(screen)}};
     return {backAndHint, more, toolColumn, tick, crayons};
 }
