@@ -11,7 +11,6 @@
 namespace crayons {
 namespace {
 
-constexpr int kFramesPerSecond = 60;
 /// The first of January 2025, so that the names of saved works begin alike in every run.
 constexpr std::time_t kLaunchTime = 1735732800;
 
@@ -39,8 +38,8 @@ Driver::Driver(AppOptions options, const App::HostFactory& makeHost) {
 
     app_.emplace(options, [&]() -> std::unique_ptr<Host> {
         engine().mixer.played.add(*this, [this](const AudioClip& clip) { record.sounds.push_back(clip.name()); });
-        if (makeHost) return makeHost();
-        return setup.platform == Platform::Desktop ? nullptr : std::make_unique<RecordingHost>(record.calls, answers);
+        if (!makeHost && setup.platform == Platform::Desktop) return nullptr;
+        return std::make_unique<RecordingHost>(record.calls, answers, makeHost ? makeHost() : nullptr);
     });
 }
 

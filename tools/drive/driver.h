@@ -9,6 +9,8 @@ namespace crayons {
 /// The whole app without a window, on a virtual 60 Hz clock. Points are screen pixels from the top left.
 class Driver : public Object {
 public:
+    static constexpr int kFramesPerSecond = 60;
+
     /// What has happened. Whoever reads a list may clear it.
     struct Record {
         std::vector<HostCall> calls;
@@ -17,8 +19,8 @@ public:
         std::vector<std::string> errors;
     };
 
-    /// Without a data folder it uses a fresh temporary one. On a phone platform a RecordingHost takes the calls,
-    /// unless `makeHost` gives another host.
+    /// Without a data folder it uses a fresh temporary one. A RecordingHost takes the calls on a phone
+    /// platform, and on any platform in front of the host that `makeHost` gives.
     explicit Driver(AppOptions options, const App::HostFactory& makeHost = nullptr);
 
     Record record;

@@ -2,9 +2,11 @@
 
 #include <cmath>
 #include <sstream>
+#include <thread>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/io/web_request.h"
 #include "engine/render/sprite.h"
 #include "engine/render/text.h"
 #include "engine/widgets/touch_button.h"
@@ -79,6 +81,15 @@ private:
     std::istringstream in_;
 };
 
+/// The network takes real time, so while a transfer is in flight the frames do too. Otherwise the virtual clock would
+/// run into its time-out before any server could answer.
+void waitWithNetwork(Driver& driver, double seconds) {
+    for (auto frames = std::llround(seconds * Driver::kFramesPerSecond); frames > 0; --frames) {
+        if (WebRequest::anyInFlight()) std::this_thread::sleep_for(std::chrono::duration<double>(1.0 / Driver::kFramesPerSecond));
+        driver.frame();
+    }
+}
+
 void tapObject(Driver& driver, const std::string& name) {
     std::optional<Vec2> point;
     forEachNode(engine().world.root(), [&](const Node& node) {
@@ -96,7 +107,7 @@ Json carryOut(Driver& driver, Words words) {
     if (command == "tree") return {{"objects", describeTree()}};
 
     if (command == "wait") {
-        driver.wait(words.next<double>());
+        waitWithNetwork(driver, words.next<double>());
     } else if (command == "down") {
         driver.down(words.point());
     } else if (command == "move") {

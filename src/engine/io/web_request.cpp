@@ -27,6 +27,7 @@ std::optional<Path> localPath(std::string_view address) {
 class WebRequest::Transfer {
 public:
     Transfer(const std::string& address, const Options& options, Bytes& received) {
+        if (address.find('\0') != std::string::npos) throw std::runtime_error("the address holds a NUL");
         CURL* easy = easy_.get();
         curl_easy_setopt(easy, CURLOPT_URL, address.c_str());
         curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
@@ -75,6 +76,8 @@ public:
         const CURLMsg* message = curl_multi_info_read(multi_.get(), &count);
         if (!message) return std::nullopt;
         const CURLcode result = message->data.result;
+        // Only receive() refuses a write: the body had no announced length, and has grown too large.
+        if (result == CURLE_WRITE_ERROR) return curl_easy_strerror(CURLE_FILESIZE_EXCEEDED);
         if (result != CURLE_OK && result != CURLE_HTTP_RETURNED_ERROR) return curl_easy_strerror(result);
         long status = 0;
         curl_easy_getinfo(easy_.get(), CURLINFO_RESPONSE_CODE, &status);
