@@ -5,6 +5,7 @@
 #include <CLI/CLI.hpp>
 
 #include "app/app.h"
+#include "host/desktop_host.h"
 
 namespace crayons {
 
@@ -38,5 +39,26 @@ inline void addCommonOptions(CLI::App& parser, AppOptions& options) {
             {"ORIGIN", CLONE::ORIGIN}, {"HP1", CLONE::HP1}, {"G1", CLONE::G1}, {"G2", CLONE::G2}, {"G3", CLONE::G3}},
         "The build clone (default ORIGIN)");
 }
+
+/// Whether to run with the desktop host, and how.
+struct HostChoice {
+    bool desktop = false;
+    double restMinutes = DesktopHost::kDefaultRestMinutes;
+
+    /// What `desktop` holds now is the default.
+    void addOptionsTo(CLI::App& parser) {
+        constexpr double kMostMinutes = 24 * 60;
+        addChoice(parser, "--host", desktop, std::map<std::string, bool>{{"desktop", true}, {"none", false}},
+                  std::string("What provides toasts, the parents centre and the rest reminder (default ") + (desktop ? "desktop)" : "none)"));
+        parser.add_option("--rest-minutes", restMinutes, "Minutes between rest reminders; 0 for never (default 20)")
+            ->check(CLI::Range(0.0, kMostMinutes))
+            ->option_text("MINUTES");
+    }
+
+    App::HostFactory factory() const {
+        if (!desktop) return nullptr;
+        return [minutes = restMinutes] { return std::make_unique<DesktopHost>(minutes); };
+    }
+};
 
 }  // namespace crayons

@@ -9,9 +9,11 @@ using namespace crayons;
 
 int main(int argc, char** argv) try {
     AppOptions options;
+    HostChoice host{.desktop = true};
     bool fullscreen = false;
     CLI::App parser("Crayons: colouring and drawing for young children.", "crayons");
     addCommonOptions(parser, options);
+    host.addOptionsTo(parser);
     parser.add_flag("--fullscreen", fullscreen, "Fill the whole screen");
     CLI11_PARSE(parser, argc, argv);
 
@@ -23,8 +25,8 @@ int main(int argc, char** argv) try {
     setup.seed = std::random_device()();
     setup.launchTime = std::time(nullptr);
 
-    const App app(options, nullptr);
-    if (engine().assets.hasSprite("icon")) engine().window().setIcon(engine().assets.texture("icon")->copyPixels());
+    const App app(options, host.factory());
+    engine().window().setIcon(engine().assets.texture("icon")->copyPixels());
     engine().run();
     return EXIT_SUCCESS;
 } catch (const std::exception& error) {

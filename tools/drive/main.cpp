@@ -10,9 +10,11 @@ using namespace crayons;
 int main(int argc, char** argv) try {
     AppOptions options;
     std::vector<int> cutout{0, 0};
+    HostChoice host;
     bool drawFrames = false;
     CLI::App parser("Runs Crayons without a window, one command a line: see docs/drive.md.", "drive");
     addCommonOptions(parser, options);
+    host.addOptionsTo(parser);
     parser.add_option("--seed", options.engine.seed, "Seeds all random draws");
     addChoice(parser, "--platform", options.engine.platform,
               std::map<std::string, Platform>{
@@ -26,7 +28,7 @@ int main(int argc, char** argv) try {
     CLI11_PARSE(parser, argc, argv);
     options.engine.cutout = {cutout[0], cutout[1]};
 
-    Driver driver(options);
+    Driver driver(options, host.factory());
     driver.drawFrames = drawFrames;
     for (std::string line; std::getline(std::cin, line);) std::cout << answerCommand(driver, line) << std::endl;
     return EXIT_SUCCESS;

@@ -15,7 +15,8 @@ struct Entry {
     DrawContext context;
 
     auto key() const {
-        return std::tuple(context.layer, drawable->sortingLayer, context.order + drawable->order, -context.depth);
+        return std::tuple(context.layer, std::max(context.lowestSortingLayer, drawable->sortingLayer),
+                          context.order + drawable->order, -context.depth);
     }
 };
 

@@ -29,17 +29,23 @@ struct DrawContext {
     Affine toScreen;
     Rect clip;
     float depth = 0;
+    SortingLayer lowestSortingLayer = SortingLayer::Default;
     int order = 0;
     Layer layer = Layer::Default;
 };
 
-/// Sorts its object and all below it as a group: its order is added to theirs.
+/// Sorts its object and all below it as a group: its order is added to theirs, and none is drawn in a lower sorting
+/// layer than its own.
 class Canvas final : public Component {
 public:
+    SortingLayer sortingLayer = SortingLayer::Default;
     int order = 0;
 
     void load(const Fields& fields) override;
-    void shapeDrawing(DrawContext& context) const override { context.order += order; }
+    void shapeDrawing(DrawContext& context) const override {
+        context.lowestSortingLayer = std::max(context.lowestSortingLayer, sortingLayer);
+        context.order += order;
+    }
 };
 
 /// Crops what its object and all below it draw to an upright rectangle about the object's origin.
