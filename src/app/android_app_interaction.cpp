@@ -8,7 +8,7 @@
 #include "foundation/lock_screen.h"
 #include "foundation/saved_keys.h"
 #include "foundation/sound_bank.h"
-#include "screens/panel_exit.h"
+#include "screens/popups/panel_exit.h"
 
 namespace crayons {
 namespace {

@@ -7,9 +7,9 @@
 #include "foundation/safe_area.h"
 #include "painting/crayon_strip.h"
 #include "painting/paint_layers.h"
-#include "screens/panel_exit.h"
-#include "screens/panel_upload.h"
-#include "screens/panel_wx_games.h"
+#include "screens/popups/panel_exit.h"
+#include "screens/popups/panel_upload.h"
+#include "screens/popups/panel_wx_games.h"
 
 namespace crayons {
 namespace {

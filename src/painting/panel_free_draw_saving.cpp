@@ -4,7 +4,7 @@
 #include "foundation/saved_keys.h"
 #include "painting/free_work.h"
 #include "painting/panel_free_draw.h"
-#include "screens/popup.h"
+#include "screens/popups/popup.h"
 
 namespace crayons {
 namespace {

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "painting/line_art.h"
-#include "screens/popup.h"
+#include "screens/popups/popup.h"
 
 namespace crayons {
 

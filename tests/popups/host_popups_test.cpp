@@ -1,9 +1,9 @@
 #include "engine/render/text.h"
 #include "popups/popup_app.h"
-#include "screens/panel_upload.h"
-#include "screens/panel_video.h"
-#include "screens/panel_wx.h"
-#include "screens/panel_wx_games.h"
+#include "screens/popups/panel_upload.h"
+#include "screens/popups/panel_video.h"
+#include "screens/popups/panel_wx.h"
+#include "screens/popups/panel_wx_games.h"
 
 namespace crayons {
 namespace {

@@ -1,14 +1,14 @@
 #include "engine/input/box_collider.h"
 #include "engine/widgets/touch_button.h"
 #include "popups/popup_app.h"
-#include "screens/panel_exit.h"
-#include "screens/panel_loading.h"
-#include "screens/panel_menu_push.h"
-#include "screens/panel_parent.h"
-#include "screens/panel_upload.h"
-#include "screens/panel_video.h"
-#include "screens/panel_wx.h"
-#include "screens/panel_wx_games.h"
+#include "screens/popups/panel_exit.h"
+#include "screens/popups/panel_loading.h"
+#include "screens/popups/panel_menu_push.h"
+#include "screens/popups/panel_parent.h"
+#include "screens/popups/panel_upload.h"
+#include "screens/popups/panel_video.h"
+#include "screens/popups/panel_wx.h"
+#include "screens/popups/panel_wx_games.h"
 
 namespace crayons {
 namespace {

@@ -2,8 +2,8 @@
 
 #include "engine/image/codec.h"
 #include "popups/popup_app.h"
-#include "screens/panel_exit.h"
-#include "screens/panel_loading.h"
+#include "screens/popups/panel_exit.h"
+#include "screens/popups/panel_loading.h"
 #include "support/loopback_server.h"
 
 namespace crayons {

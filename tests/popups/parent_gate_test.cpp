@@ -3,7 +3,7 @@
 #include "engine/render/sprite.h"
 #include "engine/render/text.h"
 #include "popups/popup_app.h"
-#include "screens/panel_parent.h"
+#include "screens/popups/panel_parent.h"
 
 namespace crayons {
 namespace {

@@ -1,7 +1,7 @@
 #include "popups/popup_app.h"
-#include "screens/panel_exit.h"
-#include "screens/panel_loading.h"
-#include "screens/panel_menu_push.h"
+#include "screens/popups/panel_exit.h"
+#include "screens/popups/panel_loading.h"
+#include "screens/popups/panel_menu_push.h"
 
 namespace crayons {
 namespace {

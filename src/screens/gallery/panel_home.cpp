@@ -13,8 +13,8 @@
 #include "foundation/safe_area.h"
 #include "foundation/saved_keys.h"
 #include "foundation/sound_bank.h"
-#include "screens/panel_exit.h"
-#include "screens/panel_loading.h"
+#include "screens/popups/panel_exit.h"
+#include "screens/popups/panel_loading.h"
 
 namespace crayons {
 namespace {

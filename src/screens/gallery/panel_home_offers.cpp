@@ -1,8 +1,8 @@
 #include "bridge/ad_control.h"
 #include "online/tile.h"
 #include "screens/gallery/panel_home.h"
-#include "screens/panel_video.h"
-#include "screens/panel_wx.h"
+#include "screens/popups/panel_video.h"
+#include "screens/popups/panel_wx.h"
 
 namespace crayons {
 namespace {

@@ -8,7 +8,7 @@
 #include "foundation/lock_screen.h"
 #include "foundation/safe_area.h"
 #include "screens/backdrop.h"
-#include "screens/panel_exit.h"
+#include "screens/popups/panel_exit.h"
 
 namespace crayons {
 namespace {

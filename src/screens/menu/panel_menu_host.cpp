@@ -9,8 +9,8 @@
 #include "foundation/exchange.h"
 #include "foundation/safe_area.h"
 #include "screens/menu/panel_menu.h"
-#include "screens/panel_wx_games.h"
-#include "screens/popup.h"
+#include "screens/popups/panel_wx_games.h"
+#include "screens/popups/popup.h"
 
 namespace crayons {
 namespace {

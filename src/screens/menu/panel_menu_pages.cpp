@@ -5,7 +5,7 @@
 #include "foundation/exchange.h"
 #include "foundation/saved_keys.h"
 #include "screens/menu/panel_menu.h"
-#include "screens/panel_parent.h"
+#include "screens/popups/panel_parent.h"
 
 namespace crayons {
 

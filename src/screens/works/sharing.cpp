@@ -5,7 +5,7 @@
 #include "engine/render/sprite.h"
 #include "foundation/audio_manager.h"
 #include "foundation/ui_adaptation.h"
-#include "screens/panel_parent.h"
+#include "screens/popups/panel_parent.h"
 #include "screens/works/panel_select_rep.h"
 #include "screens/works/share_image.h"
 

@@ -1,4 +1,4 @@
-#include "screens/panel_video.h"
+#include "screens/popups/panel_video.h"
 
 #include "engine/scene/fields.h"
 #include "foundation/audio_manager.h"

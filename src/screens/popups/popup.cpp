@@ -1,4 +1,4 @@
-#include "screens/popup.h"
+#include "screens/popups/popup.h"
 
 #include "bridge/ad_control.h"
 #include "foundation/ui_adaptation.h"
@@ -30,7 +30,8 @@ void PopupBase::start() {
 }
 
 void PopupBase::giveBackKey() {
-    if (std::exchange(hold_, Hold::Over) == Hold::Holding) keyMonitor::getInstance().CurrentReceiver = previousReceiver_;
+    if (std::exchange(hold_, Hold::Over) == Hold::Holding)
+        keyMonitor::getInstance().CurrentReceiver = previousReceiver_;
 }
 
 void PopupBase::fitScale(float scale) const {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "screens/native_ad_slot.h"
-#include "screens/popup.h"
+#include "screens/popups/native_ad_slot.h"
+#include "screens/popups/popup.h"
 
 namespace crayons {
 

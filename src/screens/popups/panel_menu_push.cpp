@@ -1,11 +1,11 @@
-#include "screens/panel_menu_push.h"
+#include "screens/popups/panel_menu_push.h"
 
 #include "engine/render/sprite_animator.h"
 #include "engine/scene/fields.h"
 #include "foundation/audio_manager.h"
 #include "foundation/exchange.h"
 #include "foundation/lock_screen.h"
-#include "screens/panel_loading.h"
+#include "screens/popups/panel_loading.h"
 
 namespace crayons {
 namespace {

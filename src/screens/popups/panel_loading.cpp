@@ -1,4 +1,4 @@
-#include "screens/panel_loading.h"
+#include "screens/popups/panel_loading.h"
 
 #include "engine/scene/fields.h"
 

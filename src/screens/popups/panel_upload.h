@@ -1,7 +1,7 @@
 #pragma once
 
 #include "bridge/ad_control.h"
-#include "screens/popup.h"
+#include "screens/popups/popup.h"
 
 namespace crayons {
 

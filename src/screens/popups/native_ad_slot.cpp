@@ -1,4 +1,4 @@
-#include "screens/native_ad_slot.h"
+#include "screens/popups/native_ad_slot.h"
 
 #include "engine/engine.h"
 #include "engine/input/box_collider.h"

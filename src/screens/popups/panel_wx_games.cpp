@@ -1,4 +1,4 @@
-#include "screens/panel_wx_games.h"
+#include "screens/popups/panel_wx_games.h"
 
 #include "bridge/ad_control.h"
 #include "engine/core/text.h"

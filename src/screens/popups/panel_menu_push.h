@@ -1,6 +1,6 @@
 #pragma once
 
-#include "screens/popup.h"
+#include "screens/popups/popup.h"
 
 namespace crayons {
 

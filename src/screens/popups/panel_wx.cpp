@@ -1,4 +1,4 @@
-#include "screens/panel_wx.h"
+#include "screens/popups/panel_wx.h"
 
 #include "bridge/ad_control.h"
 #include "foundation/audio_manager.h"

@@ -2,8 +2,8 @@
 
 #include "engine/render/sprite.h"
 #include "engine/render/text.h"
-#include "screens/native_ad_slot.h"
-#include "screens/popup.h"
+#include "screens/popups/native_ad_slot.h"
+#include "screens/popups/popup.h"
 
 namespace crayons {
 

@@ -1,4 +1,4 @@
-#include "screens/panel_parent.h"
+#include "screens/popups/panel_parent.h"
 
 #include "bridge/android_control.h"
 #include "engine/render/sprite.h"

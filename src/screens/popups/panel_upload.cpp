@@ -1,4 +1,4 @@
-#include "screens/panel_upload.h"
+#include "screens/popups/panel_upload.h"
 
 #include "engine/render/text.h"
 #include "engine/scene/fields.h"

@@ -1,4 +1,4 @@
-#include "screens/panel_exit.h"
+#include "screens/popups/panel_exit.h"
 
 #include "engine/scene/fields.h"
 #include "foundation/audio_manager.h"
