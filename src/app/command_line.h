@@ -49,7 +49,8 @@ struct HostChoice {
     void addOptionsTo(CLI::App& parser) {
         constexpr double kMostMinutes = 24 * 60;
         addChoice(parser, "--host", desktop, std::map<std::string, bool>{{"desktop", true}, {"none", false}},
-                  std::string("What provides toasts, the parents centre and the rest reminder (default ") + (desktop ? "desktop)" : "none)"));
+                  std::string("What provides toasts, the parents centre and the rest reminder (default ") +
+                      (desktop ? "desktop)" : "none)"));
         parser.add_option("--rest-minutes", restMinutes, "Minutes between rest reminders; 0 for never (default 20)")
             ->check(CLI::Range(0.0, kMostMinutes))
             ->option_text("MINUTES");

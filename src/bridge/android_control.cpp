@@ -16,7 +16,8 @@ T answerOr(const HostAnswer& answer, const T& fallback) {
 std::string answerWithoutHost(const std::string& method) {
     if (method == "getIconSrc") return build::kFallbackIcon;
     nlohmann::ordered_json layout;
-    for (const char* button : {"lefttop", "righttop", "leftbottom", "rightbottom", "righttop2", "menumiddle"}) layout[button] = "0";
+    for (const char* button : {"lefttop", "righttop", "leftbottom", "rightbottom", "righttop2", "menumiddle"})
+        layout[button] = "0";
     layout["url"] = build::kFallbackUrl;
     return layout.dump();
 }
@@ -37,7 +38,9 @@ bool AndroidControl::SafeCall_Return_Bool(const std::string& method, const HostA
     return !host || answerOr(host->call(method, arguments), false);
 }
 
-void AndroidControl::InitAD(const std::string& objectName, bool showAds) { SafeCall("Init", {objectName, build::kInitToken, showAds}); }
+void AndroidControl::InitAD(const std::string& objectName, bool showAds) {
+    SafeCall("Init", {objectName, build::kInitToken, showAds});
+}
 
 std::string AndroidControl::HomeButtonLeftState(int button) {
     return attachedHost() ? SafeCall_Return("HomeButtonLeftState", {button}) : "none";
@@ -54,7 +57,8 @@ std::string ActivityControl::SafeCall_Return(const std::string& method, const Ho
 
 HostAnswer ActivityControl::callIf(bool allowed, const std::string& method, const HostArguments& arguments) {
     Host* host = attachedHost();
-    return allowed && host && engine().platform() == Platform::Android ? host->callActivity(method, arguments) : HostAnswer{};
+    return allowed && host && engine().platform() == Platform::Android ? host->callActivity(method, arguments)
+                                                                       : HostAnswer{};
 }
 
 }  // namespace crayons

@@ -31,7 +31,9 @@ public:
     static void ShowNativeDelegate() { SafeCall("ShowN", {kNativeSlot}); }
     static void CloseNativeAndroid() { SafeCall("CloseNA", {kNativeSlot}); }
     /// In screen pixels.
-    static void ShowNativeAndroid(int x, int y, int width, int height) { SafeCall("ShowNA", {kNativeSlot, x, y, width, height}); }
+    static void ShowNativeAndroid(int x, int y, int width, int height) {
+        SafeCall("ShowNA", {kNativeSlot, x, y, width, height});
+    }
     static void ShowNativeAdReport(int index) { SafeCall("ShowNReport", {kNativeSlot, index}); }
     static void ClickNativeAdReport(int index) { SafeCall("ClickNReport", {kNativeSlot, index}); }
 
@@ -50,7 +52,8 @@ public:
     static void DestroyIconAD() { SafeCall("DestroyIconAD"); }
 
     /// Each is "1" or "0".
-    static void InitHomeButton(const std::string& lefttop1, const std::string& lefttop2, const std::string& lefttop3, const std::string& lefttop4) {
+    static void InitHomeButton(const std::string& lefttop1, const std::string& lefttop2, const std::string& lefttop3,
+                               const std::string& lefttop4) {
         SafeCall("InitHomeButton", {lefttop1, lefttop2, lefttop3, lefttop4});
     }
     static void ShowHomeButtonLeft(int button) { SafeCall("ShowHomeButtonLeft", {button}); }
@@ -59,7 +62,9 @@ public:
     static void ShowParentsCenter() { SafeCall("showParentsCenter"); }
     static bool IsSupportH5() { return SafeCall_Return_Bool("IsSupportH5"); }
     static void ShowCommunity(bool isBoy) { SafeCall("ShowCommunity", {isBoy}); }
-    static void UploadImg(const std::string& path, const std::string& gameType) { SafeCall("UploadImg", {path, gameType}); }
+    static void UploadImg(const std::string& path, const std::string& gameType) {
+        SafeCall("UploadImg", {path, gameType});
+    }
     static void Share(const std::string& path, int target) { SafeCall("OpenShare", {path, target}); }
     /// Opens a mini-program.
     static void OpenS(const std::string& id, const std::string& page) { SafeCall("OpenWX", {id, page}); }
@@ -68,8 +73,12 @@ public:
     static std::string GetUMengChannel() { return SafeCall_Return("getUMengChannel"); }
 
     static void Toast(const std::string& text) { SafeCall("toast", {text}); }
-    static void Statistics(const std::string& event, const std::string& value) { SafeCall("Statistics", {event, value}); }
-    static void StatisticsTime(const std::string& event, const std::string& value, int number) { SafeCall("count", {event, value, number}); }
+    static void Statistics(const std::string& event, const std::string& value) {
+        SafeCall("Statistics", {event, value});
+    }
+    static void StatisticsTime(const std::string& event, const std::string& value, int number) {
+        SafeCall("count", {event, value, number});
+    }
 
 private:
     /// The host's name for the one native-ad slot, which all prompts share.
@@ -89,7 +98,9 @@ public:
     static constexpr auto Statistics = AndroidControl::Statistics;
     static constexpr auto StatisticsTime = AndroidControl::StatisticsTime;
 
-    static void SafeCall(const std::string& method, const HostArguments& arguments = {}) { callIf(isSDK, method, arguments); }
+    static void SafeCall(const std::string& method, const HostArguments& arguments = {}) {
+        callIf(isSDK, method, arguments);
+    }
     /// "null" where no call is made.
     static std::string SafeCall_Return(const std::string& method, const HostArguments& arguments = {});
 

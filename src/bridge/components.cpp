@@ -4,6 +4,6 @@
 
 namespace crayons {
 
-void addBridgeComponents(Registry& registry) {registry.add<ADControlInterface>("ADControlInterface");}
+void addBridgeComponents(Registry& registry) { registry.add<ADControlInterface>("ADControlInterface"); }
 
 }  // namespace crayons

@@ -89,7 +89,8 @@ void NativeAds::reportNative() const {
 
 void NativeAds::downloadNatives(const std::vector<std::string>& addresses) {
     // An answer that nobody asked for has just taken the pictures away.
-    if (nativeState_ == NativeState::Ready) nativeState_ = addresses.empty() ? NativeState::None : NativeState::Requested;
+    if (nativeState_ == NativeState::Ready)
+        nativeState_ = addresses.empty() ? NativeState::None : NativeState::Requested;
 
     downloads_.emplace().outstanding = addresses.size();
     for (int index = 0; index < std::ssize(addresses); ++index) {

@@ -33,7 +33,8 @@ void Exchange::reset() {
 
 int Exchange::pictureNumber() { return parseInt(replaceAll(CanvasName, "Canvas", "")).value_or(0); }
 
-std::string Exchange::GetRandomString(int length, bool useNum, bool useLow, bool useUpp, bool useSpe, const std::string& custom) {
+std::string Exchange::GetRandomString(int length, bool useNum, bool useLow, bool useUpp, bool useSpe,
+                                      const std::string& custom) {
     std::string pool = custom;
     const auto addClass = [&](bool wanted, int (*belongs)(int)) {
         for (char c = '!'; wanted && c <= '~'; ++c) {

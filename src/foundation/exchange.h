@@ -25,8 +25,10 @@ public:
     static constexpr int maxCanvasMap = 22;
 
     /// The order in which the pictures are listed.
-    static constexpr std::array<int, kPictureCount> boy{8, 12, 1, 19, 13, 22, 6, 18, 2, 11, 17, 3, 4, 7, 16, 9, 20, 15, 5, 10, 14, 21, 24, 23};
-    static constexpr std::array<int, kPictureCount> girl{23, 24, 14, 21, 5, 15, 10, 20, 7, 4, 9, 17, 3, 16, 6, 22, 18, 11, 13, 1, 12, 8, 2, 19};
+    static constexpr std::array<int, kPictureCount> boy{8, 12, 1,  19, 13, 22, 6, 18, 2,  11, 17, 3,
+                                                        4, 7,  16, 9,  20, 15, 5, 10, 14, 21, 24, 23};
+    static constexpr std::array<int, kPictureCount> girl{23, 24, 14, 21, 5,  15, 10, 20, 7,  4, 9, 17,
+                                                         3,  16, 6,  22, 18, 11, 13, 1,  12, 8, 2, 19};
 
     /// The current picture: "Canvas" and its number.
     static inline std::string CanvasName;
@@ -47,7 +49,8 @@ public:
     static int pictureNumber();
 
     /// `length` characters drawn from `custom` and the chosen classes, of which there must be at least one.
-    static std::string GetRandomString(int length, bool useNum, bool useLow, bool useUpp, bool useSpe, const std::string& custom);
+    static std::string GetRandomString(int length, bool useNum, bool useLow, bool useUpp, bool useSpe,
+                                       const std::string& custom);
 };
 
 /// Loads the main menu of the build's clone.

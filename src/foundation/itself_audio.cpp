@@ -148,8 +148,9 @@ void ItselfAudio::load(const Fields& fields) {
     fields.need("m_AudioPaint", m_AudioPaint);
     fields.need("GamingSource", GamingSource);
     const std::map<std::string, AudioClipPtr*> clips{
-        {"cameraC", &cameraC}, {"win", &win}, {"buttonPress", &buttonPress}, {"scaleTo", &scaleTo}, {"tiny", &tiny},
-        {"role1Smile", &role1Smile}, {"role2Smile", &role2Smile}, {"paint", &paint_}, {"eraser", &eraser_}};
+        {"cameraC", &cameraC},       {"win", &win},      {"buttonPress", &buttonPress},
+        {"scaleTo", &scaleTo},       {"tiny", &tiny},    {"role1Smile", &role1Smile},
+        {"role2Smile", &role2Smile}, {"paint", &paint_}, {"eraser", &eraser_}};
     for (const auto& [key, clip] : clips) fields.need(key, *clip);
     for (std::size_t i = 0; i < pens_.size(); ++i) {
         fields.need("penSmile" + std::to_string(i + 1), penSmiles_[i]);

@@ -10,7 +10,8 @@ namespace crayons {
 namespace {
 
 constexpr int kTintOff = -1;
-constexpr std::array<Color, 3> kTints{{{0.937f, 0.784f, 0.427f, 0.14f}, {0.674f, 0.952f, 0.67f, 0.14f}, {0.96f, 0.376f, 0.474f, 0.14f}}};
+constexpr std::array<Color, 3> kTints{
+    {{0.937f, 0.784f, 0.427f, 0.14f}, {0.674f, 0.952f, 0.67f, 0.14f}, {0.96f, 0.376f, 0.474f, 0.14f}}};
 
 }  // namespace
 

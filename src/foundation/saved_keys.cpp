@@ -19,9 +19,11 @@ std::string partScore(const std::string& canvasName, int part) {
 std::string pictureReached(int picture) { return kReachedPrefix + std::to_string(picture); }
 
 bool isReserved(std::string_view key) {
-    constexpr std::array kFixed{kHostEffects, kHostMusic, kMusic, kEffects, kEyeMode, kSex, kColouredWorks, kFreeWorks,
-                                kFreePicture, kFreePart, kGalleryScroll, kLikes, kHomeScene, kMusicSound};
-    return std::ranges::find(kFixed, key) != kFixed.end() || key.starts_with(kScorePrefix + "Canvas") || key.starts_with(kReachedPrefix);
+    constexpr std::array kFixed{kHostEffects,   kHostMusic,     kMusic,     kEffects,     kEyeMode,
+                                kSex,           kColouredWorks, kFreeWorks, kFreePicture, kFreePart,
+                                kGalleryScroll, kLikes,         kHomeScene, kMusicSound};
+    return std::ranges::find(kFixed, key) != kFixed.end() || key.starts_with(kScorePrefix + "Canvas") ||
+           key.starts_with(kReachedPrefix);
 }
 
 }  // namespace crayons::keys

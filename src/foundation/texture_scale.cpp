@@ -12,7 +12,8 @@ constexpr int kRowsPerSlice = 64;
 
 template <class Sample>
 Image ThreadedScale(const Image& source, IVec2 size, const Sample& sample) {
-    if (source.bounds().empty() || size.x < 1 || size.y < 1) throw std::invalid_argument("cannot resize to or from nothing");
+    if (source.bounds().empty() || size.x < 1 || size.y < 1)
+        throw std::invalid_argument("cannot resize to or from nothing");
     Image result(size, kClearPixel);
     parallelFor((size.y + kRowsPerSlice - 1) / kRowsPerSlice, [&](std::size_t slice) {
         const int first = static_cast<int>(slice) * kRowsPerSlice;
@@ -39,7 +40,8 @@ Image TextureScale::Bilinear(const Image& source, IVec2 size) {
         const Vec4 sum = glm::mix(glm::mix(weighted(low), weighted(low + IVec2{1, 0}), t.x),
                                   glm::mix(weighted(low + IVec2{0, 1}), weighted(low + IVec2{1, 1}), t.x), t.y);
         const auto byte = [](float value) { return static_cast<std::uint8_t>(std::min(value + 0.5f, 255.0f)); };
-        return sum.a > 0 ? Pixel{byte(sum.r / sum.a), byte(sum.g / sum.a), byte(sum.b / sum.a), byte(sum.a)} : kClearPixel;
+        return sum.a > 0 ? Pixel{byte(sum.r / sum.a), byte(sum.g / sum.a), byte(sum.b / sum.a), byte(sum.a)}
+                         : kClearPixel;
     });
 }
 

@@ -21,19 +21,18 @@ struct Message {
 
 /// The requests that only need an answer, which is always the same.
 const std::map<std::string_view, Message> kReplies{
-    {"Init", {"onChangeSplashState", "close"}},
-    {"ShowB", {"onChangeBannerState", "-1"}},
-    {"ShowBD", {"onChangeBannerState", "-1"}},
-    {"ShowN", {"onChangeNativeState", "error"}},
-    {"ShowV", {"onChangeVideoState", "fail"}},
-    {"UploadImg", {"onChangePC_UPLOAD", "0"}},
+    {"Init", {"onChangeSplashState", "close"}}, {"ShowB", {"onChangeBannerState", "-1"}},
+    {"ShowBD", {"onChangeBannerState", "-1"}},  {"ShowN", {"onChangeNativeState", "error"}},
+    {"ShowV", {"onChangeVideoState", "fail"}},  {"UploadImg", {"onChangePC_UPLOAD", "0"}},
 };
 
 /// Queries for something that a desktop does not have.
-const std::set<std::string_view> kMissingFeatures{"IsVideoReady", "IsFullVideoReady", "IsIconADReady", "IsShowWxGames", "IsSupportH5"};
+const std::set<std::string_view> kMissingFeatures{"IsVideoReady", "IsFullVideoReady", "IsIconADReady", "IsShowWxGames",
+                                                  "IsSupportH5"};
 
-const std::set<std::string_view> kMissingPages{"showGameCenter", "showGameRecommend", "showIconAD", "ClickIconAD", "ShowCommunity", "ShowHomeButtonLeft",
-                                               "OpenWX", "openWxGames", "showIqiyiVideo", "showFeeds", "openBrowser"};
+const std::set<std::string_view> kMissingPages{"showGameCenter", "showGameRecommend",  "showIconAD", "ClickIconAD",
+                                               "ShowCommunity",  "ShowHomeButtonLeft", "OpenWX",     "openWxGames",
+                                               "showIqiyiVideo", "showFeeds",          "openBrowser"};
 
 /// "The computer edition does not have this page."
 constexpr auto kMissingPageText = "电脑版没有这个页面";
@@ -42,7 +41,8 @@ constexpr auto kSharedText = "图片保存在：\n";
 
 std::string joined(const HostArguments& arguments) {
     std::ostringstream line;
-    for (const HostArgument& argument : arguments) std::visit([&](const auto& value) { line << ' ' << value; }, argument);
+    for (const HostArgument& argument : arguments)
+        std::visit([&](const auto& value) { line << ' ' << value; }, argument);
     return line.str();
 }
 
@@ -50,7 +50,8 @@ Node& make(const std::string& templateName) { return instantiate(engine().assets
 
 }  // namespace
 
-DesktopHost::DesktopHost(double restMinutes) : restSeconds_(restMinutes * kSecondsPerMinute), nextReminder_(engine().time() + restSeconds_) {
+DesktopHost::DesktopHost(double restMinutes)
+    : restSeconds_(restMinutes * kSecondsPerMinute), nextReminder_(engine().time() + restSeconds_) {
     engine().frameBegan.add(*this, [this] { runFrame(); });
 }
 
@@ -109,7 +110,8 @@ Node* DesktopHost::openPanel(const std::string& templateName) {
 }
 
 void DesktopHost::openParentsCenter() {
-    if (Node* panel = openPanel("host/parents_center")) panel->get<ParentsCenter>().chosen.add(*this, std::bind_front(&DesktopHost::post, this));
+    if (Node* panel = openPanel("host/parents_center"))
+        panel->get<ParentsCenter>().chosen.add(*this, std::bind_front(&DesktopHost::post, this));
 }
 
 void DesktopHost::remindToRest() {

@@ -25,7 +25,8 @@ void HostToast::show(const std::string& message) {
     // It hangs from its top edge, however many lines it has.
     plate_->node().position.y = -plate_->size.y / 2;
 
-    const float seconds = std::clamp(kReadingSecondsPerByte * static_cast<float>(message.size()), kLeastSeconds, kMostSeconds);
+    const float seconds =
+        std::clamp(kReadingSecondsPerByte * static_cast<float>(message.size()), kLeastSeconds, kMostSeconds);
     for (Drawable* part : std::initializer_list<Drawable*>{&*plate_, &*label_}) {
         part->color.a = 0;
         tween::fade(part->node(), 1, kFadeSeconds);

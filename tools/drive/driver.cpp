@@ -14,7 +14,9 @@ namespace {
 /// The first of January 2025, so that the names of saved works begin alike in every run.
 constexpr std::time_t kLaunchTime = 1735732800;
 
-Rect onScreen(const Node& node, const Rect& local) { return (engine().camera.worldToScreen() * node.toWorld()).bounds(local); }
+Rect onScreen(const Node& node, const Rect& local) {
+    return (engine().camera.worldToScreen() * node.toWorld()).bounds(local);
+}
 
 /// A crayon is picked through the strip's own collider, which lies in front of it.
 bool reaches(Vec2 point, const Node& node) {

@@ -32,10 +32,12 @@ Json describe(const Node& node) {
     if (const auto rect = screenRect(node)) {
         object["rect"] = {tenths(rect->min.x), tenths(rect->min.y), tenths(rect->size().x), tenths(rect->size().y)};
     }
-    if (const auto* sprite = node.tryGet<Sprite>(); sprite && !sprite->frame.name.empty()) object["sprite"] = sprite->frame.name;
+    if (const auto* sprite = node.tryGet<Sprite>(); sprite && !sprite->frame.name.empty())
+        object["sprite"] = sprite->frame.name;
     if (const auto* text = node.tryGet<Text>()) object["text"] = text->text;
     if (!node.tag.empty()) object["tag"] = node.tag;
-    if (const auto* button = node.tryGet<TouchButton>(); button && !button->handler().empty()) object["handler"] = button->handler();
+    if (const auto* button = node.tryGet<TouchButton>(); button && !button->handler().empty())
+        object["handler"] = button->handler();
     if (const auto tap = tapPoint(node)) object["tap"] = {std::lround(tap->x), std::lround(tap->y)};
     return object;
 }
@@ -85,7 +87,8 @@ private:
 /// run into its time-out before any server could answer.
 void waitWithNetwork(Driver& driver, double seconds) {
     for (auto frames = std::llround(seconds * Driver::kFramesPerSecond); frames > 0; --frames) {
-        if (WebRequest::anyInFlight()) std::this_thread::sleep_for(std::chrono::duration<double>(1.0 / Driver::kFramesPerSecond));
+        if (WebRequest::anyInFlight())
+            std::this_thread::sleep_for(std::chrono::duration<double>(1.0 / Driver::kFramesPerSecond));
         driver.frame();
     }
 }
@@ -154,8 +157,9 @@ std::string answerCommand(Driver& driver, const std::string& line) {
         calls.push_back(Json::array({method}));
         for (const HostArgument& argument : arguments) calls.back().push_back(toJson(argument));
     }
-    Json reply{{"scene", engine().sceneName()}, {"locked", LockScreen::getInstance().isLocking()}, {"quit", engine().quitRequested()},
-               {"calls", calls}, {"sounds", record.sounds}, {"errors", record.errors}};
+    Json reply{{"scene", engine().sceneName()},    {"locked", LockScreen::getInstance().isLocking()},
+               {"quit", engine().quitRequested()}, {"calls", calls},
+               {"sounds", record.sounds},          {"errors", record.errors}};
     reply.update(extra);
     return reply.dump(-1, ' ', false, Json::error_handler_t::replace);
 }

@@ -19,11 +19,16 @@ struct HostCall {
 class RecordingHost final : public Host {
 public:
     /// `calls` and `answers` must outlive it. `behind` may be none.
-    RecordingHost(std::vector<HostCall>& calls, const std::map<std::string, HostAnswer>& answers, std::unique_ptr<Host> behind)
+    RecordingHost(std::vector<HostCall>& calls, const std::map<std::string, HostAnswer>& answers,
+                  std::unique_ptr<Host> behind)
         : calls_(calls), answers_(answers), behind_(std::move(behind)) {}
 
-    HostAnswer call(const std::string& method, const HostArguments& arguments) override { return take(&Host::call, method, arguments); }
-    HostAnswer callActivity(const std::string& method, const HostArguments& arguments) override { return take(&Host::callActivity, method, arguments); }
+    HostAnswer call(const std::string& method, const HostArguments& arguments) override {
+        return take(&Host::call, method, arguments);
+    }
+    HostAnswer callActivity(const std::string& method, const HostArguments& arguments) override {
+        return take(&Host::callActivity, method, arguments);
+    }
 
 private:
     HostAnswer take(decltype(&Host::call) form, const std::string& method, const HostArguments& arguments) {

@@ -32,7 +32,8 @@ Pixel over(Pixel top, Pixel bottom) {
     const int lower = bottom.a * (255 - top.a);
     const int both = upper + lower;
     const auto mix = [&](int t, int b) { return static_cast<std::uint8_t>((t * upper + b * lower + both / 2) / both); };
-    return {mix(top.r, bottom.r), mix(top.g, bottom.g), mix(top.b, bottom.b), static_cast<std::uint8_t>((both + 127) / 255)};
+    return {mix(top.r, bottom.r), mix(top.g, bottom.g), mix(top.b, bottom.b),
+            static_cast<std::uint8_t>((both + 127) / 255)};
 }
 
 Image Image::cropped(const PixelRect& block) const {
