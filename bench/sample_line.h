@@ -1,6 +1,6 @@
 #pragma once
 
-#include "painting/brush.h"
+#include "painting/common/brush.h"
 
 namespace crayons {
 

@@ -1,12 +1,13 @@
 #include "painting/components.h"
 
-#include "painting/crayon_strip.h"
-#include "painting/item_color.h"
-#include "painting/item_move.h"
-#include "painting/panel_chuo.h"
-#include "painting/panel_draw.h"
-#include "painting/panel_free_draw.h"
-#include "painting/panel_select_line.h"
+#include "painting/colouring/item_color.h"
+#include "painting/colouring/item_move.h"
+#include "painting/colouring/panel_chuo.h"
+#include "painting/colouring/panel_color_down.h"
+#include "painting/colouring/panel_draw.h"
+#include "painting/free/panel_color_down_free.h"
+#include "painting/free/panel_free_draw.h"
+#include "painting/free/panel_select_line.h"
 
 namespace crayons {
 

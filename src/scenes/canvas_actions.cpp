@@ -6,7 +6,7 @@
 #include "foundation/exchange.h"
 #include "foundation/saved_works.h"
 #include "foundation/ui_adaptation.h"
-#include "painting/part.h"
+#include "painting/colouring/part.h"
 #include "scenes/saved_paint.h"
 
 namespace crayons {

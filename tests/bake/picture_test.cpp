@@ -1,7 +1,7 @@
 #include "bake/picture.h"
 
 #include "bake_fixture.h"
-#include "painting/picture_fit.h"
+#include "painting/colouring/picture_fit.h"
 
 namespace crayons {
 namespace {

@@ -1,4 +1,4 @@
-#include "painting/brush.h"
+#include "painting/common/brush.h"
 
 #include <cmath>
 

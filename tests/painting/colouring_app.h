@@ -2,8 +2,8 @@
 
 #include "engine/render/sprite.h"
 #include "foundation/lock_screen.h"
-#include "painting/item_data.h"
-#include "painting/part.h"
+#include "painting/colouring/item_data.h"
+#include "painting/colouring/part.h"
 #include "support/test_app.h"
 
 namespace crayons {

@@ -1,7 +1,7 @@
 #include "foundation/ui_adaptation.h"
+#include "painting/colouring/item_move.h"
+#include "painting/colouring/picture_fit.h"
 #include "painting/colouring_app.h"
-#include "painting/item_move.h"
-#include "painting/picture_fit.h"
 
 namespace crayons {
 namespace {

@@ -1,4 +1,4 @@
-#include "painting/crayon_strip.h"
+#include "painting/common/crayon_strip.h"
 
 #include "engine/render/sprite.h"
 #include "engine/widgets/scroll_area.h"

@@ -3,7 +3,7 @@
 #include "engine/image/codec.h"
 #include "engine/render/sprite.h"
 #include "foundation/saved_works.h"
-#include "painting/part.h"
+#include "painting/colouring/part.h"
 #include "support/painted.h"
 
 namespace crayons {

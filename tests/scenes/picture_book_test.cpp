@@ -2,7 +2,7 @@
 
 #include "engine/input/box_collider.h"
 #include "engine/render/sprite.h"
-#include "painting/part.h"
+#include "painting/colouring/part.h"
 #include "support/painted.h"
 
 // Every picture at every screen shape, coloured from blank to finished by real taps.
@@ -142,7 +142,9 @@ std::string caseName(const testing::TestParamInfo<PictureBook::ParamType>& info)
     return "Picture" + std::to_string(picture) + "At" + std::to_string(size.x) + "x" + std::to_string(size.y);
 }
 
-INSTANTIATE_TEST_SUITE_P(All, PictureBook, testing::Combine(testing::Range(1, kPictureCount + 1), testing::Values(k4By3, k16By9, k21By9)), caseName);
+INSTANTIATE_TEST_SUITE_P(All, PictureBook,
+                         testing::Combine(testing::Range(1, kPictureCount + 1), testing::Values(k4By3, k16By9, k21By9)),
+                         caseName);
 
 }  // namespace
 }  // namespace crayons

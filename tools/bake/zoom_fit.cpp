@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "painting/picture_fit.h"
+#include "painting/colouring/picture_fit.h"
 
 namespace crayons {
 namespace {
