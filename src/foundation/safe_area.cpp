@@ -31,6 +31,8 @@ SA::Insets& SA::insets() { return engine().service<Insets>(); }
 
 bool SA::IsSafeArea() { return onPhone() && insets().left != -1; }
 
+bool SA::hasCutout() { return onPhone() && getOnly() > 0; }
+
 float SA::getOnly() { return onPhone() ? (sides().x - engine().screen.safeArea().size().x) / sides().x : 1; }
 
 void SA::start() {

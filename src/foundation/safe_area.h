@@ -18,6 +18,8 @@ public:
     static Insets& insets();
     /// On phones: whether there is a cut-out at the left. Elsewhere false.
     static bool IsSafeArea();
+    /// The same for either side.
+    static bool hasCutout();
     /// On phones: the share of the long side that cut-outs take. Elsewhere 1.
     static float getOnly();
 

@@ -41,11 +41,11 @@ void expectClearOfThePart(const ColouringApp& app, const std::string& name, cons
     }
 }
 
-class ColouringLayout : public testing::TestWithParam<std::tuple<IVec2, int>> {};
+class ColouringLayout : public testing::TestWithParam<std::tuple<IVec2, IVec2>> {};
 
 TEST_P(ColouringLayout, ControlsAreOutOfSightOrClearOfEverything) {
     const auto [size, cutout] = GetParam();
-    ColouringApp app({.size = size, .cutout = IVec2(cutout)});
+    ColouringApp app({.size = size, .cutout = cutout});
     app.answers["IsShowWxGames"] = true;
     const Rect safe = engine().screen.safeArea();
     expectHidden(app, kPaintingControls);
@@ -76,7 +76,8 @@ TEST_P(ColouringLayout, ControlsAreOutOfSightOrClearOfEverything) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ColouringLayout,
-                         testing::Combine(testing::Values(k4By3, k3By2, k16By9, k21By9), testing::Values(0, 80)));
+                         testing::Combine(testing::Values(k4By3, k3By2, k16By9, k21By9),
+                                          testing::Values(IVec2{0, 0}, IVec2{80, 0}, IVec2{0, 80})));
 
 TEST(ColouringFit, APartWithoutAScaleOfItsOwnFitsByHeightOrElseByWidth) {
     const ScreenFit screen(k3By2);

@@ -146,11 +146,12 @@ TEST(Colouring, APressOnAControlOrUnderTheLockPaintsNothing) {
 TEST(Colouring, TheHintAndTheCrayonsSwitchTools) {
     ColouringApp app;
     app.zoomIn(4);
-    const struct {
+    struct Step {
         const char* tapped;
         const char* lit;
         bool strip;
-    } steps[]{
+    };
+    const std::vector<Step> steps{
         {"buttonMagic", "buttonMagic", false},
         {"buttonNormalAll", "", true},
         {"button2", "buttonCommon", true},
@@ -163,7 +164,7 @@ TEST(Colouring, TheHintAndTheCrayonsSwitchTools) {
         {"buttonEraser", "buttonEraser", false},
     };
     for (const auto& step : steps) {
-        SCOPED_TRACE(&step - steps);
+        SCOPED_TRACE(&step - steps.data());
         app.tap(step.tapped);
         app.wait(0.6);
         const bool hint = !*step.lit;

@@ -94,7 +94,13 @@ TEST(CrayonStrip, KeepsItsSelectionThroughTheHintAndToolsWithoutColour) {
 }
 
 TEST(CrayonStrip, ScrollsJustFarEnoughForItsLastCrayonOnEveryScreen) {
-    for (const Launch& setup : {Launch{k4By3}, {k3By2}, {k16By9}, {k21By9}, {.size = k21By9, .cutout = {90, 0}}}) {
+    for (const Launch& setup : {Launch{k4By3},
+                                {k3By2},
+                                {k16By9},
+                                {k21By9},
+                                {.size = k21By9, .cutout = {90, 0}},
+                                {.size = k4By3, .cutout = {60, 60}},
+                                {.cutout = {0, 90}}}) {
         for (const bool colouring : {true, false}) {
             SCOPED_TRACE(testing::Message()
                          << setup.size.x << " cut-out " << setup.cutout.x << " colouring " << colouring);
@@ -109,6 +115,7 @@ TEST(CrayonStrip, ScrollsJustFarEnoughForItsLastCrayonOnEveryScreen) {
             app.wait(1.5);
             const Rect face = *screenRect(strip.crayon(29).child("eyes"));
             EXPECT_GT(face.max.x, size.x * 0.75f);
+            EXPECT_LT(face.max.x, size.x - setup.cutout.y);
             app.tapAt({face.max.x, face.center().y});
             EXPECT_EQ(strip.sent.back(), strip.defaults.back());
             EXPECT_LE(face.max.y, size.y + 4);

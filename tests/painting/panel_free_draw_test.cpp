@@ -60,6 +60,17 @@ TEST(FreeCanvas, EveryToolWorksUnderTheFingerOnEveryScreen) {
     }
 }
 
+TEST(FreeLayout, ButtonsKeepClearOfCutOutsAndRaisedCrayons) {
+    for (const Launch& setup :
+         {Launch{k4By3}, {.cutout = {0, 90}}, {.size = k21By9, .platform = Platform::IPhone, .cutout = {60, 90}}}) {
+        FreeDrawing app(setup);
+        app.wait(0.5);
+        const auto boxOf = [&](const std::string& name) { return screenRect(app.object(name)).value(); };
+        EXPECT_LT(boxOf("buttonCamera").max.y, boxOf("button7").min.y);
+        EXPECT_LT(boxOf("buttonEraser").max.x, setup.size.x - setup.cutout.y);
+    }
+}
+
 TEST(FreeCanvas, TapsAndDragsThatBeginOnAControlLeaveNoMark) {
     FreeDrawing app;
     app.tapAt(app.at(0.5f, 0.5f));
@@ -127,14 +138,14 @@ TEST(FreeSaving, TheSavePanelAsksBeforeLeavingOrChangingTheLineArt) {
         app.pickLineArt(1);
         app.back();
         EXPECT_FALSE(ads().IsCanShowRest);
-        app.tap(answer);
+        app.answerSavePanel(answer);
         EXPECT_TRUE(app.isBlank());
         EXPECT_TRUE(app.shown("lineScale"));
         EXPECT_TRUE(ads().IsCanShowRest);
 
         app.scribble();
         app.tap("buttonBack");
-        app.tap(answer);
+        app.answerSavePanel(answer);
         EXPECT_EQ(app.scene(), "menu_g2");
         EXPECT_EQ(engine().settings.getString(keys::kFreePicture, ""), "8");
         if (keep) {
@@ -142,6 +153,23 @@ TEST(FreeSaving, TheSavePanelAsksBeforeLeavingOrChangingTheLineArt) {
         } else {
             EXPECT_FALSE(exists(worksFolder()));
         }
+    }
+}
+
+TEST(FreeSaving, TappingOnAtAPickerSlotNeverThrowsTheDrawingAway) {
+    for (const IVec2 size : {k4By3, k16By9}) {
+        FreeDrawing app({size});
+        app.scribble();
+        app.tap("buttonNormalAll");
+        app.wait(0.5);
+        const Rect slot = *screenRect(app.object("bg5/card"));
+        app.tap("bg5");
+
+        // Along its lower edge, while the save panel springs up and long after.
+        for (int i = 0; i < 60; ++i) app.tapAt({size.x / 2 - 150, slot.max.y - 1});
+        EXPECT_TRUE(app.shown("panelSave"));
+        app.tap("buttonUnSave");
+        EXPECT_TRUE(app.isBlank());
     }
 }
 
@@ -162,7 +190,7 @@ TEST(FreeSaving, AFailedSaveKeepsTheDrawingOnScreen) {
     EXPECT_THAT(app.works(), IsEmpty());
 
     app.back();
-    app.tap("buttonUnSave");
+    app.answerSavePanel("buttonUnSave");
     EXPECT_EQ(app.scene(), "menu");
 }
 
@@ -248,7 +276,7 @@ TEST(FreeUpload, ABrokenDiskNeverTrapsTheChild) {
         app.back();
         if (uploaded) app.tap("buttonQuit");
         EXPECT_EQ(app.scene(), "colorFree");
-        app.tap("buttonUnSave");
+        app.answerSavePanel("buttonUnSave");
         EXPECT_EQ(app.scene(), "menu");
     }
 }

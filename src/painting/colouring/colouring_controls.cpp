@@ -15,7 +15,7 @@ struct Distance {
     float plain;
     float besideCutout;
 
-    float get() const { return SA::IsSafeArea() ? besideCutout : plain; }
+    float get() const { return SA::hasCutout() ? besideCutout : plain; }
 };
 
 constexpr Distance kHintAtFirst{2.5f, 3.5f};
@@ -24,7 +24,7 @@ constexpr Distance kForZoom{2, 3.5f};
 constexpr Distance kAfterPainting{2, 4};
 constexpr Distance kHintAfterPainting{4, 6};
 
-/// Measured from the edge, since the tick follows a cut-out at the right, which IsSafeArea() does not report.
+/// Far enough beyond the edge to take its lid along.
 float parkedTickX() { return engine().camera.view().max.x + 1; }
 
 Tween& slideTo(const Ref<Node>& button, float x) {
@@ -36,48 +36,48 @@ void bounceTo(const Ref<Node>& button, float x) { slideTo(button, x).ease(Ease::
 
 }  // namespace
 
-ColouringControls::ColouringControls(Buttons buttons)
-    : buttons_(std::move(buttons)),
-      buttonLeft(buttons_.back->position.x),
-      buttonLeft2(buttons_.hint->position.x),
-      buttonRight(buttons_.tick->position.x) {
-    buttons_.hint->position.x = buttonLeft - kHintAtFirst.get();
-    buttons_.tick->position.x = parkedTickX();
-    for (const Ref<Node>& tool : buttons_.tools) tool->position.x = -buttonLeft + kToolsAtFirst.get();
+ColouringControls::ColouringControls(Buttons placed)
+    : buttons(std::move(placed)),
+      buttonLeft(buttons.back->position.x),
+      buttonLeft2(buttons.hint->position.x),
+      buttonRight(buttons.tools.front()->position.x) {
+    buttons.hint->position.x = buttonLeft - kHintAtFirst.get();
+    buttons.tick->position.x = parkedTickX();
+    for (const Ref<Node>& tool : buttons.tools) tool->position.x = buttonRight + kToolsAtFirst.get();
 }
 
 void ColouringControls::clearForZoom() const {
-    slideTo(buttons_.back, buttonLeft - kForZoom.get());
-    slideTo(buttons_.upload, buttonLeft - kForZoom.get());
+    slideTo(buttons.back, buttonLeft - kForZoom.get());
+    slideTo(buttons.upload, buttonLeft - kForZoom.get());
 }
 
 void ColouringControls::showForPainting() const {
     endStripAtLid();
-    bounceTo(buttons_.back, buttonLeft);
-    bounceTo(buttons_.hint, buttonLeft2);
-    bounceTo(buttons_.tick, buttonRight);
-    for (const Ref<Node>& tool : buttons_.tools) bounceTo(tool, -buttonLeft);
+    bounceTo(buttons.back, buttonLeft);
+    bounceTo(buttons.hint, buttonLeft2);
+    bounceTo(buttons.tick, buttonRight);
+    for (const Ref<Node>& tool : buttons.tools) bounceTo(tool, buttonRight);
 }
 
 void ColouringControls::clearAfterPainting() const {
-    slideTo(buttons_.back, buttonLeft - kAfterPainting.get());
-    slideTo(buttons_.hint, buttonLeft2 - kHintAfterPainting.get());
-    bounceTo(buttons_.tick, parkedTickX());
-    for (const Ref<Node>& tool : buttons_.tools) slideTo(tool, -buttonLeft + kAfterPainting.get());
+    slideTo(buttons.back, buttonLeft - kAfterPainting.get());
+    slideTo(buttons.hint, buttonLeft2 - kHintAfterPainting.get());
+    bounceTo(buttons.tick, parkedTickX());
+    for (const Ref<Node>& tool : buttons.tools) slideTo(tool, buttonRight + kAfterPainting.get());
 }
 
 void ColouringControls::showForOverview(bool withUpload) const {
-    bounceTo(buttons_.back, buttonLeft);
+    bounceTo(buttons.back, buttonLeft);
     if (!withUpload) return;
-    buttons_.upload->setActive(true);
-    bounceTo(buttons_.upload, buttonLeft);
+    buttons.upload->setActive(true);
+    bounceTo(buttons.upload, buttonLeft);
 }
 
 void ColouringControls::endStripAtLid() const {
-    const Node& lid = buttons_.tick->child("lid");
-    const float edge = buttonRight + lid.toParent().bounds(lid.get<Drawable>().bounds()).min.x * buttons_.tick->scale.x;
-    float& length = buttons_.strip->get<ScrollArea>().visibleLength;
-    length = std::min(length, (edge - buttons_.strip->position.x) / buttons_.strip->scale.x);
+    const Node& lid = buttons.tick->child("lid");
+    const float edge = buttonRight + lid.toParent().bounds(lid.get<Drawable>().bounds()).min.x * buttons.tick->scale.x;
+    float& length = buttons.strip->get<ScrollArea>().visibleLength;
+    length = std::min(length, (edge - buttons.strip->position.x) / buttons.strip->scale.x);
 }
 
 }  // namespace crayons

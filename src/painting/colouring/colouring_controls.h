@@ -21,7 +21,7 @@ public:
 
     ColouringControls() = default;
     /// Takes the buttons where they belong when shown, and parks those for painting beyond the edges.
-    explicit ColouringControls(Buttons buttons);
+    explicit ColouringControls(Buttons placed);
 
     void clearForZoom() const;
     void showForPainting() const;
@@ -32,10 +32,10 @@ private:
     /// Lets the last crayon scroll out from under the lid.
     void endStripAtLid() const;
 
-    Buttons buttons_;
-    /// The x of the back and upload buttons when shown. The tool column mirrors it.
+    Buttons buttons;
+    /// The x of the back and upload buttons when shown.
     float buttonLeft = 0;
-    /// The same for the hint button and for the tick.
+    /// The same for the hint button, and for the tool column with the tick below it.
     float buttonLeft2 = 0;
     float buttonRight = 0;
 };

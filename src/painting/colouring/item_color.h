@@ -9,16 +9,16 @@ namespace crayons {
 /// On each line of a part: the crayon colours recommended for it.
 class ItemColor final : public Component {
 public:
-    const std::vector<Color>& getColor() const { return colors_; }
+    const std::vector<Color>& getColor() const { return colors; }
 
-    void load(const Fields& fields) override { fields.read("colors", colors_); }
+    void load(const Fields& fields) override { fields.read("colors", colors); }
 
 private:
     void start() override {
-        for (Color& color : colors_) color.a = 1;
+        for (Color& color : colors) color.a = 1;
     }
 
-    std::vector<Color> colors_;
+    std::vector<Color> colors;
 };
 
 }  // namespace crayons

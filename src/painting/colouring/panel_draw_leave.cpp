@@ -5,6 +5,7 @@
 #include "foundation/saved_works.h"
 #include "painting/colouring/panel_draw.h"
 #include "painting/colouring/part.h"
+#include "painting/common/saving.h"
 
 namespace crayons {
 namespace {
@@ -47,12 +48,12 @@ void PanelDraw::onBack() {
     audio().playButton();
     if (mode == Mode::Painting) return zoom.isHaveColor ? showScore() : moveToNormal();
 
-    const int draw = randomRange(1, 100);
-    if (isAutoShowVideo || !ads().IsShowVideo || ads().VideoPercent < draw) {
+    const int percentile = randomRange(1, 100);
+    if (isAutoShowVideo || !ads().IsShowVideo || ads().VideoPercent < percentile) {
         return askToLeave([this](Node&) { returnToGallery(); });
     }
     isAutoShowVideo = true;
-    onMore();
+    onButtonMore();
 }
 
 void PanelDraw::returnToGallery() {

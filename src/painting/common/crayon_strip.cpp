@@ -53,10 +53,15 @@ CrayonStrip::CrayonStrip() {
     expose("onNormal", &CrayonStrip::onNormal);
 }
 
+float CrayonStrip::rowLift() {
+    if (!UIadaptation::isWide()) return kRowShift;
+    return hasHomeBar() ? 2 * kRowShift : 0;
+}
+
 void CrayonStrip::load(const Fields& fields) {
     fields.need("panel_draw", panel_draw);
     star = node().child("star");
-    crayon_ = fields.assets().objectTemplate("crayon");
+    crayonTemplate = fields.assets().objectTemplate("crayon");
     touchTX = fields.assets().objectTemplate("crayon_touch");
 }
 
@@ -71,11 +76,9 @@ void CrayonStrip::start() {
 
 void CrayonStrip::UIAlignment() {
     fitToScreen();
-    if (UIadaptation::isWide()) {
-        auto& area = node().get<ScrollArea>();
-        area.content->position = {0, hasHomeBar() ? kRowShift : -kRowShift, 0};
-        if (SA::IsSafeArea()) area.visibleLength *= 1 - SA::getOnly();
-    }
+    auto& area = node().get<ScrollArea>();
+    area.content->position = {0, rowLift() - kRowShift, 0};
+    if (SA::hasCutout()) area.visibleLength *= 1 - SA::getOnly();
     savePosY = node().position.y;
     node().position.y -= kParkedDrop;
     node().get<CameraAnchor>().setEnabled(false);
@@ -88,7 +91,7 @@ void CrayonStrip::UIAlignmentAfter() {
 void CrayonStrip::init() {
     Node& row = *node().get<ScrollArea>().content;
     for (const Color& color : node().get<PanelPenColor>().GetColor()) {
-        Node& crayon = instantiate(crayon_, row);
+        Node& crayon = instantiate(crayonTemplate, row);
         crayon.name = "button" + std::to_string(buttons.size());
         crayon.position = kFirstCrayon + Vec3{kCrayonStep * static_cast<float>(buttons.size()), 0, 0};
         if (hasHomeBar()) crayon.get<BoxCollider>().center = Vec3{0};
@@ -124,9 +127,9 @@ void CrayonStrip::onUp(const std::vector<Color>& recommended) {
     comeUp();
 
     const auto& defaults = node().get<PanelPenColor>().GetColor();
-    recommendedCount_ = recommended.size();
+    recommendedCount = recommended.size();
     for (std::size_t i = 0; i < buttons.size(); ++i) {
-        dye(*buttons[i], i < recommendedCount_ ? recommended[i] : defaults[i - recommendedCount_]);
+        dye(*buttons[i], i < recommendedCount ? recommended[i] : defaults[i - recommendedCount]);
         place(*buttons[i], posY1);
     }
     select(*buttons.at(kFirstSelected));
@@ -155,8 +158,9 @@ void CrayonStrip::onNormal(bool isNormal) {
         return lowerUnselected();
     }
     putSelectionAside();
-    for (std::size_t i = 0; i < buttons.size(); ++i)
-        slide(*buttons[i], i < recommendedCount_ ? posY2 : posY3, kCrayonSeconds);
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        slide(*buttons[i], i < recommendedCount ? posY2 : posY3, kCrayonSeconds);
+    }
 }
 
 void CrayonStrip::select(Node& crayon) {

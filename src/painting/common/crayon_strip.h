@@ -34,6 +34,9 @@ class CrayonStrip : public Component {
 public:
     CrayonStrip();
 
+    /// How much higher the crayons stand on this screen than on a plain wide one, in the strip's own units.
+    static float rowLift();
+
     /// Comes up with these colours first and the default ones after them, and selects the eighth crayon.
     void onUp(const std::vector<Color>& recommended);
     /// Parks, and ignores taps until the next onUp().
@@ -83,10 +86,10 @@ private:
     Ref<Node> currentButton;
     Ref<Node> saveButton;
     /// How many crayons at the start of the row show recommended colours.
-    std::size_t recommendedCount_ = 0;
+    std::size_t recommendedCount = 0;
     /// The marker on the selected crayon.
     Ref<Node> star;
-    ObjectTemplate crayon_;
+    ObjectTemplate crayonTemplate;
     /// The touch effect.
     ObjectTemplate touchTX;
     /// Where the strip was last pressed, in screen pixels.

@@ -6,7 +6,7 @@
 #include "foundation/exchange.h"
 #include "foundation/safe_area.h"
 #include "painting/common/crayon_strip.h"
-#include "painting/common/paint_layers.h"
+#include "painting/common/saving.h"
 #include "screens/popups/panel_exit.h"
 #include "screens/popups/panel_upload.h"
 #include "screens/popups/panel_wx_games.h"
@@ -73,8 +73,12 @@ void PaintingScreen::pin(Node& button, float size) {
 }
 
 void PaintingScreen::pinButtons(float size) const {
+    const float margin = buttonBack->get<CameraAnchor>().offset.x * size / kPixelsPerUnit;
     for (const Ref<Node>& button : {buttonBack, buttonNormalAll, buttonMore, buttonUpload}) pin(*button, size);
-    Vec3 place = buttonBack->position * Vec3{-1, 1, 1};
+    // Opposite the back button, unless the cut-out at the right is the wider one.
+    const float edge = engine().camera.toWorld(engine().screen.safeArea().max).x;
+    Vec3 place = buttonBack->position;
+    place.x = std::min(-place.x, edge - margin);
     for (const Ref<Node>& button : toolButtons.column()) {
         button->position = place;
         button->scale = {size, size, 1};
@@ -89,7 +93,10 @@ void PaintingScreen::offerMore() const {
 }
 
 void PaintingScreen::onMore() {
-    if (ads().IsShow) return;
+    if (!ads().IsShow) onButtonMore();
+}
+
+void PaintingScreen::onButtonMore() const {
     if (Exchange::Version == VERSION::V550_AD) ads().clickIconAD();
     if (Exchange::Version != VERSION::V550_ORIGIN) return;
     auto& popup = openPopup<PanelWxGames>(panelWxGamesInstantiate);

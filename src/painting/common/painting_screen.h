@@ -22,7 +22,6 @@ public:
     void onDone() { chooseTool(Tool::Stamp); }
     void onEraser() { chooseTool(Tool::Eraser); }
     void onChangeColor(const Color& color) { currentColor = color; }
-    /// Offers other apps, in the way of the build variant.
     void onMore();
 
     void load(const Fields& fields) override;
@@ -39,10 +38,12 @@ protected:
     /// Places an anchored button for good, at `size` times its authored size and distance from its corner, clear of
     /// any cut-out.
     static void pin(Node& button, float size);
-    /// Pins the back, more and upload buttons and `buttonNormalAll`, and lines the tools up opposite the back button.
+    /// Pins the back, more and upload buttons and `buttonNormalAll`, and lines the tools up at the right.
     void pinButtons(float size) const;
     /// Shows the more button, which is hidden at first, if the host has something to offer.
     void offerMore() const;
+    /// Offers other apps, in the way of the build variant.
+    void onButtonMore() const;
     /// Opens the return prompt. If the child wants to leave, `onQuit` is handed the prompt, which is still up.
     void askToLeave(const std::function<void(Node& prompt)>& onQuit) const;
     /// The upload button: offers a screenshot, written to `folder`, and then returns to the painting.

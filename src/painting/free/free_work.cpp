@@ -7,6 +7,7 @@
 #include "engine/engine.h"
 #include "foundation/exchange.h"
 #include "foundation/saved_works.h"
+#include "painting/common/saving.h"
 
 namespace crayons {
 namespace {

@@ -3,6 +3,7 @@
 #include "bridge/ad_control.h"
 #include "foundation/audio_manager.h"
 #include "foundation/exchange.h"
+#include "painting/common/crayon_strip.h"
 #include "painting/free/panel_select_line.h"
 
 namespace crayons {
@@ -29,20 +30,26 @@ void PanelFreeDraw::load(const Fields& fields) {
     fields.need("bgPaint2", bgPaint2);
     fields.need("buttonCamera", buttonCamera);
     fields.need("panelSave", panelSave);
+    fields.need("buttonUnSave", buttonUnSave);
     fields.need("panelSelectLine", panelSelectLine);
 }
 
 void PanelFreeDraw::start() {
     ads().initIconAD();
     audio().stopEffectCommon(kMenuGreeting);
-    loadItem(LineArt::blank());
+    loadItem2();
     UIAlignment();
     PaintingScreen::start();
+    layOutControls();
+    engine().closing.add(*this, [this] {
+        if (hasUnsavedChanges) savePng();
+    });
+}
+
+void PanelFreeDraw::layOutControls() const {
     pinButtons(1);
     pin(*buttonCamera, 1);
-    engine().closing.add(*this, [this] {
-        if (hasUnsavedChanges_) savePng();
-    });
+    for (const Ref<Node>& button : {buttonCamera, buttonUpload}) button->position.y += CrayonStrip::rowLift();
 }
 
 void PanelFreeDraw::setButtonState() {

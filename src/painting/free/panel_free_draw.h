@@ -34,10 +34,12 @@ public:
 
 private:
     void start() override;
+    void layOutControls() const;
     void setButtonState() override;
 
     /// Puts up empty layers, and the line art as a guide over them.
     void loadItem(const LineArt& art);
+    void loadItem2() { loadItem(LineArt::blank()); }
     void UIAlignment() const;
     void update() override;
     void touchDown(Vec2 point);
@@ -58,7 +60,7 @@ private:
     /// The pen layer, whose collider takes the touches, and the sticker layer over it.
     Ref<RawImage> bgPaint;
     Ref<RawImage> bgPaint2;
-    PaintLayers layers_;
+    PaintLayers layers;
     /// The guide, if there is one.
     Ref<Node> currentItem;
     /// The rainbow pen's hue, from 0 to 1.
@@ -67,12 +69,13 @@ private:
     /// Something was drawn, erased or stamped since the canvas was loaded.
     bool isHaveColor = false;
     /// The drawing has changed since it was last saved on the device.
-    bool hasUnsavedChanges_ = false;
+    bool hasUnsavedChanges = false;
 
     Ref<Node> buttonCamera;
     Ref<Node> panelSave;
+    Ref<Node> buttonUnSave;
     /// See askToSave().
-    std::optional<LineArt> afterSavePanel_;
+    std::optional<LineArt> afterSavePanel;
     ObjectTemplate panelSelectLine;
 };
 

@@ -44,15 +44,15 @@ Node& showGuide(const LineArt& art, Node& parent) {
 
 void PanelFreeDraw::loadItem(const LineArt& art) {
     art.makeCurrent();
-    isHaveColor = hasUnsavedChanges_ = isUploadSuccess = false;
+    isHaveColor = hasUnsavedChanges = isUploadSuccess = false;
     buttonUpload->setActive(false);
 
     if (currentItem) currentItem->destroyNow();
     if (!art.isBlank()) currentItem = showGuide(art, node());
 
-    layers_ = {engine().assets.editableTexture("freebg"), engine().assets.editableTexture("freebg2")};
-    bgPaint->texture = layers_.colours;
-    bgPaint2->texture = layers_.stamps;
+    layers = {engine().assets.editableTexture("freebg"), engine().assets.editableTexture("freebg2")};
+    bgPaint->texture = layers.colours;
+    bgPaint2->texture = layers.stamps;
     ads().showBanner(ADALIGN::TOP);
 }
 
@@ -86,19 +86,19 @@ IVec2 PanelFreeDraw::pixelAt(Vec2 point) const {
 void PanelFreeDraw::setColorHand(Segment segment) {
     const Color ink = tool == Tool::Rainbow ? colorOfHue(rainbow) : currentColor;
     const Brush brush = tool == Tool::Eraser ? Brush{kWhitePixel, kEraserRadius} : Brush{toPixel(ink), kPenRadius};
-    if (!layers_.paint(segment, brush)) return;
+    if (!layers.paint(segment, brush)) return;
     if (tool == Tool::Rainbow) rainbow = rainbow + kHueStep > 1 ? 0 : rainbow + kHueStep;
     noteChange();
 }
 
 void PanelFreeDraw::setPic(IVec2 centre) {
-    if (!layers_.stampSticker(centre, kStickerScale / UIadaptation::getOnly2())) return;
+    if (!layers.stampSticker(centre, kStickerScale / UIadaptation::getOnly2())) return;
     audio().playTiny();
     noteChange();
 }
 
 void PanelFreeDraw::noteChange() {
-    isHaveColor = hasUnsavedChanges_ = true;
+    isHaveColor = hasUnsavedChanges = true;
     isUploadSuccess = false;
     if (Exchange::Version == VERSION::V560) buttonUpload->setActive(true);
 }

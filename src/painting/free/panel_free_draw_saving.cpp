@@ -1,7 +1,9 @@
 #include "bridge/ad_control.h"
+#include "engine/input/box_collider.h"
 #include "foundation/audio_manager.h"
 #include "foundation/exchange.h"
 #include "foundation/saved_keys.h"
+#include "painting/common/saving.h"
 #include "painting/free/free_work.h"
 #include "painting/free/panel_free_draw.h"
 #include "screens/popups/popup.h"
@@ -10,6 +12,9 @@ namespace crayons {
 namespace {
 
 constexpr float kCameraClickLinger = 0.5f;
+/// Seconds before the save panel lets a drawing be thrown away, so that the second half of a double tap cannot. By
+/// then the panel has settled, with that button clear of the picker's slots.
+constexpr float kDiscardDelay = 0.4f;
 constexpr auto kGameType = "free";
 
 Path uploadFolder() { return FreeWork{Exchange::CanvasNum, "upload"}.folder(); }
@@ -35,10 +40,15 @@ void PanelFreeDraw::saveAndLeave(Node& prompt) {
 }
 
 void PanelFreeDraw::askToSave(std::optional<LineArt> next) {
-    afterSavePanel_ = std::move(next);
-    panelSave->child("preview/pen").get<RawImage>().texture = layers_.colours;
-    panelSave->child("preview/stickers").get<RawImage>().texture = layers_.stamps;
+    afterSavePanel = std::move(next);
+    panelSave->child("preview/pen").get<RawImage>().texture = layers.colours;
+    panelSave->child("preview/stickers").get<RawImage>().texture = layers.stamps;
     panelSave->setActive(true);
+
+    auto& discard = buttonUnSave->get<BoxCollider>();
+    discard.setEnabled(false);
+    tween::kill(*buttonUnSave);
+    tween::timer(*buttonUnSave, kDiscardDelay, [&discard] { discard.setEnabled(true); });
 }
 
 void PanelFreeDraw::onButtonSave() {
@@ -47,9 +57,9 @@ void PanelFreeDraw::onButtonSave() {
 }
 
 void PanelFreeDraw::onButtonUnsave() {
-    if (!afterSavePanel_) return leaveForMenu();
+    if (!afterSavePanel) return leaveForMenu();
     closeSavePanel();
-    loadItem(*afterSavePanel_);
+    loadItem(*afterSavePanel);
 }
 
 void PanelFreeDraw::closeSavePanel() const {
@@ -64,8 +74,8 @@ void PanelFreeDraw::onCamera() {
 
 bool PanelFreeDraw::savePng() {
     if (!isHaveColor) return true;
-    if (!trySaving([this] { FreeWork::fresh(LineArt::current()).save(layers_); })) return false;
-    hasUnsavedChanges_ = false;
+    if (!trySaving([this] { FreeWork::fresh(LineArt::current()).save(layers); })) return false;
+    hasUnsavedChanges = false;
     return true;
 }
 

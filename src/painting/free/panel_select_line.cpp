@@ -27,8 +27,9 @@ std::vector<LineArt> allChoices() {
     const bool isGirl = engine().settings.getString(keys::kSex, "none") == "girl";
     std::vector choices{LineArt::blank()};
     for (const int picture : isGirl ? Exchange::girl : Exchange::boy) {
-        for (int part = 1; part <= kMostParts; ++part)
+        for (int part = 1; part <= kMostParts; ++part) {
             choices.push_back({std::to_string(picture), std::to_string(part)});
+        }
     }
     std::erase_if(choices, [](const LineArt& art) { return art == LineArt::current() || !art.exists(); });
     return choices;
@@ -44,7 +45,8 @@ void clear(Node& slot) {
     slot.child("t2").setActive(false);
 }
 
-void showThumbnail(Node& slot, const LineArt& art) {
+/// Puts a thumbnail of the line art into a slot.
+void loadPerfab(Node& slot, const LineArt& art) {
     if (art.isBlank()) return slot.child("t2").setActive(true);
     Node& item = art.instantiateUnder(slot);
     item.name = "item";
@@ -107,7 +109,7 @@ void PanelSelectLine::loadItem() {
         Node& slot = node().child("lines/bg" + std::to_string(k));
         clear(slot);
         if (const LineArt* art = choiceIn(k)) {
-            showThumbnail(slot, *art);
+            loadPerfab(slot, *art);
             showSavedDrawing(slot, *art);
         }
     }
