@@ -166,8 +166,8 @@ TEST(FreeSaving, TappingOnAtAPickerSlotNeverThrowsTheDrawingAway) {
         app.tap("bg5");
 
         // Along its lower edge, while the save panel springs up and long after.
-        for (int i = 0; i < 60; ++i) app.tapAt({size.x / 2 - 150, slot.max.y - 1});
-        EXPECT_TRUE(app.shown("panelSave"));
+        for (int i = 0; i < 60; ++i) app.tapAt({size.x / 2 - 130, slot.max.y - 1});
+        ASSERT_TRUE(app.shown("panelSave"));
         app.tap("buttonUnSave");
         EXPECT_TRUE(app.isBlank());
     }

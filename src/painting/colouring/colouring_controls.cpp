@@ -2,7 +2,6 @@
 
 #include "engine/engine.h"
 #include "engine/render/drawable.h"
-#include "engine/widgets/scroll_area.h"
 #include "foundation/safe_area.h"
 
 namespace crayons {
@@ -75,9 +74,8 @@ void ColouringControls::showForOverview(bool withUpload) const {
 
 void ColouringControls::endStripAtLid() const {
     const Node& lid = buttons.tick->child("lid");
-    const float edge = buttonRight + lid.toParent().bounds(lid.get<Drawable>().bounds()).min.x * buttons.tick->scale.x;
-    float& length = buttons.strip->get<ScrollArea>().visibleLength;
-    length = std::min(length, (edge - buttons.strip->position.x) / buttons.strip->scale.x);
+    const Rect box = lid.toParent().bounds(lid.get<Drawable>().bounds());
+    buttons.strip->endAt(buttonRight + box.min.x * buttons.tick->scale.x);
 }
 
 }  // namespace crayons

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/scene/node.h"
+#include "painting/common/crayon_strip.h"
 
 namespace crayons {
 
@@ -15,7 +15,7 @@ public:
         Ref<Node> upload;
         /// With its child "lid", under which the crayon strip ends.
         Ref<Node> tick;
-        Ref<Node> strip;
+        Ref<CrayonStrip> strip;
         std::vector<Ref<Node>> tools;
     };
 

@@ -42,7 +42,7 @@ void PanelDraw::load(const Fields& fields) {
 
 void PanelDraw::start() {
     PaintingScreen::start();
-    panel_action = node().child(Exchange::CanvasName + "Actions");
+    loadItem();
     bg->get<Sprite>().scale = Vec2(kBackgroundScale);
     UIAlignment();
     layOutControls();
@@ -53,20 +53,22 @@ void PanelDraw::start() {
     });
 }
 
+void PanelDraw::loadItem() { panel_action = node().child(Exchange::CanvasName + "Actions"); }
+
 void PanelDraw::UIAlignment() {
     if (UIadaptation::isWide()) rightButtonH /= UIadaptation::getOnly2();
     const PictureFit fit = pictureFit(Exchange::pictureNumber(), UIadaptation::fit());
     node().scale = {node().scale.x * fit.scale, 1};
     node().position.y = fit.y;
-    if (SA::IsSafeArea() && isCrampedByCutout(UIadaptation::fit())) itemScale = itemScaleBesideCutout;
+    if (SA::hasCutout() && isCrampedByCutout(UIadaptation::fit())) itemScale = itemScaleBesideCutout;
 }
 
 void PanelDraw::layOutControls() {
     const float size = 1 / UIadaptation::getOnly3();
     pinButtons(size);
     pin(*buttonNormal, size);
-    controls =
-        ColouringControls({buttonBack, buttonNormalAll, buttonUpload, buttonNormal, panel_down, toolButtons.column()});
+    controls = ColouringControls({buttonBack, buttonNormalAll, buttonUpload, buttonNormal,
+                                  panel_down->get<CrayonStrip>(), toolButtons.column()});
 }
 
 void PanelDraw::chooseTool(Tool chosen) {

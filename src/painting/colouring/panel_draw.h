@@ -65,6 +65,7 @@ private:
 
     // Set-up, tools and hint.
     void start() override;
+    void loadItem();
     void UIAlignment();
     void layOutControls();
     void chooseTool(Tool chosen) override;

@@ -76,12 +76,16 @@ void CrayonStrip::start() {
 
 void CrayonStrip::UIAlignment() {
     fitToScreen();
-    auto& area = node().get<ScrollArea>();
-    area.content->position = {0, rowLift() - kRowShift, 0};
-    if (SA::hasCutout()) area.visibleLength *= 1 - SA::getOnly();
+    node().get<ScrollArea>().content->position = {0, rowLift() - kRowShift, 0};
+    if (SA::hasCutout()) endAt(engine().camera.toWorld(engine().screen.safeArea().max).x);
     savePosY = node().position.y;
     node().position.y -= kParkedDrop;
     node().get<CameraAnchor>().setEnabled(false);
+}
+
+void CrayonStrip::endAt(float x) {
+    float& length = node().get<ScrollArea>().visibleLength;
+    length = std::min(length, (x - node().position.x) / node().scale.x);
 }
 
 void CrayonStrip::UIAlignmentAfter() {

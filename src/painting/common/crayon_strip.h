@@ -52,6 +52,8 @@ public:
     void onNormal(bool isNormal);
 
     void onPress(Node& crayon);
+    /// Lets the last crayon scroll as far as this world x, beyond which something covers the strip.
+    void endAt(float x);
     /// Slides the row to the height that keeps it clear of a phone's lower edge.
     void UIAlignmentAfter();
 

@@ -17,10 +17,30 @@ Mark shown(const PaintLayers& layers, const Mark& mark) {
     return mark;
 }
 
+/// Each pixel is the mean of four, weighted by their alpha.
+Image halved(const Image& image) {
+    Image half(image.size() / 2, kClearPixel);
+    for (int y = 0; y < half.height(); ++y) {
+        for (int x = 0; x < half.width(); ++x) {
+            Vec4 sum{0};
+            for (const IVec2 corner : {IVec2{0, 0}, {1, 0}, {0, 1}, {1, 1}}) {
+                const Color color = toColor(image.at(IVec2{x, y} * 2 + corner));
+                sum += Vec4{color.r, color.g, color.b, 1} * color.a;
+            }
+            if (sum.a > 0) half.at({x, y}) = toPixel({sum.r / sum.a, sum.g / sum.a, sum.b / sum.a, sum.a / 4});
+        }
+    }
+    return half;
+}
+
 Image randomSticker(float scale) {
     const SpriteFrame sticker = engine().assets.sprite("tiny/tiny" + std::to_string(randomRange(1, kStickerCount)));
     // Its own size is the sprite's: the texture is denser, so that it stays sharp when enlarged.
-    return TextureScale::Bilinear(sticker.texture->copyPixels(), glm::round(sticker.size * kPixelsPerUnit) * scale);
+    const IVec2 size = glm::round(sticker.size * kPixelsPerUnit) * scale;
+    Image picture = sticker.texture->copyPixels();
+    // Bilinear sampling skips pixels below half size, which would leave the outlines ragged.
+    while (size.x > 0 && picture.width() >= 2 * size.x) picture = halved(picture);
+    return TextureScale::Bilinear(picture, size);
 }
 
 }  // namespace
