@@ -15,6 +15,7 @@ namespace {
 
 /// Time for the screen to turn.
 constexpr float kMenuDelay = 0.3f;
+constexpr int kFrameRate = 60;
 constexpr int kFallbackFrames = 24;
 
 bool isOver(ADSTATE splash) { return splash == ADSTATE::CLOSE || splash == ADSTATE::FAILED; }
@@ -72,7 +73,7 @@ void AndroidAppInteraction::start() {
     ActivityControl::isSDK = isSDK_;
     PanelExit::isSDK = isSDK_;
     Exchange::all2ToB = go_->tag;
-    engine().targetFrameRate = 60;
+    engine().targetFrameRate = kFrameRate;
     node().keepAcrossScenes();
     LockScreen::getInstance().init();
     if (engine().platform() == Platform::Android) engine().screen.orientation = Orientation::Portrait;

@@ -14,6 +14,7 @@ template <class Target, class Value>
 void addChoice(CLI::App& parser, const std::string& option, Target& target, const std::map<std::string, Value>& choices,
                const std::string& help) {
     std::vector<std::string> names;
+    names.reserve(choices.size());
     for (const auto& [name, value] : choices) names.push_back(name);
     const auto store = [&target, choices](const std::string& name) { target = choices.at(name); };
     parser.add_option_function<std::string>(option, store, help)->check(CLI::IsMember(names));

@@ -75,8 +75,9 @@ void ADControl::initFullVideo() {
 }
 
 void ADControl::startFullVideoAD() {
-    if (isAdBuild() && !std::exchange(isStartFullVideoCount_, true))
+    if (isAdBuild() && !std::exchange(isStartFullVideoCount_, true)) {
         adControl_->get<ADControlInterface>().startFullVideoAD();
+    }
 }
 
 void ADControl::showInter() const {
@@ -105,8 +106,8 @@ void ADControl::destroyIconAD() const {
 }
 
 void ADControl::ShowCommunity(bool isBoy, const Object& owner, playGame handler) {
-    PlayGameDelegate.remove(owner);
-    PlayGameDelegate.add(owner, std::move(handler));
+    PlayGameDelegate_.remove(owner);
+    PlayGameDelegate_.add(owner, std::move(handler));
     AndroidControl::ShowCommunity(isBoy);
 }
 

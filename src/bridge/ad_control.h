@@ -113,8 +113,8 @@ public:
 
     /// The handler hears the game type when the community page asks the app to start a game.
     void ShowCommunity(bool isBoy, const Object& owner, playGame handler);
-    void ClosePlayGameDelegate(const Object& owner) { PlayGameDelegate.remove(owner); }
-    void setPlayGame(const std::string& gameType) const { PlayGameDelegate.raise(gameType); }
+    void ClosePlayGameDelegate(const Object& owner) { PlayGameDelegate_.remove(owner); }
+    void setPlayGame(const std::string& gameType) const { PlayGameDelegate_.raise(gameType); }
     /// Reports the saved number of new likes, if there are any.
     void GetLocalLikeNum() const;
     void ClearLocalLikeNum() const;
@@ -135,7 +135,7 @@ private:
     Signal<ADSTATE, float> bannerCallBack_;
     Signal<ADSTATE> videoCallBack_;
     Signal<ADSTATE> uploadCallBack_;
-    Signal<const std::string&> PlayGameDelegate;
+    Signal<const std::string&> PlayGameDelegate_;
     bool isInitVideo_ = false;
     bool isInitFullVideo_ = false;
     bool isStartFullVideoCount_ = false;

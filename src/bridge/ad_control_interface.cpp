@@ -59,7 +59,7 @@ Routine RepeatFullVideo() {
 Routine remindToRest() {
     ads().IsCanShowRest = false;
     const bool popupWasUp = std::exchange(ads().IsShow, true);
-    while (engine().screen.aspect() <= 1) co_await nextFrame();
+    while (engine().screen.orientation == Orientation::Portrait) co_await nextFrame();
 
     if (ads().PanelRestShowCallBack.empty()) {
         // No prompt will open, so none would put the flags back.

@@ -16,8 +16,9 @@ T answerOr(const HostAnswer& answer, const T& fallback) {
 std::string answerWithoutHost(const std::string& method) {
     if (method == "getIconSrc") return build::kFallbackIcon;
     nlohmann::ordered_json layout;
-    for (const char* button : {"lefttop", "righttop", "leftbottom", "rightbottom", "righttop2", "menumiddle"})
+    for (const char* button : {"lefttop", "righttop", "leftbottom", "rightbottom", "righttop2", "menumiddle"}) {
         layout[button] = "0";
+    }
     layout["url"] = build::kFallbackUrl;
     return layout.dump();
 }

@@ -89,10 +89,11 @@ void NativeAds::reportNative() const {
 
 void NativeAds::downloadNatives(const std::vector<std::string>& addresses) {
     // An answer that nobody asked for has just taken the pictures away.
-    if (nativeState_ == NativeState::Ready)
+    if (nativeState_ == NativeState::Ready) {
         nativeState_ = addresses.empty() ? NativeState::None : NativeState::Requested;
+    }
 
-    downloads_.emplace().outstanding = addresses.size();
+    downloads_.emplace(addresses.size());
     for (int index = 0; index < std::ssize(addresses); ++index) {
         const auto arrived = [this, index, address = addresses[index]](std::optional<SpriteFrame> image) {
             if (image) {

@@ -52,7 +52,8 @@ private:
 
     /// Owns the downloads of one answer, so that they end with it and never count towards the next.
     struct Downloads : Object {
-        std::size_t outstanding = 0;
+        explicit Downloads(std::size_t count) : outstanding(count) {}
+        std::size_t outstanding;
     };
 
     void requestNative();

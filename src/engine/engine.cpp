@@ -118,9 +118,10 @@ void Engine::switchScene() {
     events.clear();
     sceneName_ = scene->name;
     camera.settings = scene->camera;
-    sceneChanging.raise();
+    guarded([this] { sceneChanging.raise(); });
     world.adoptScene(*scene->objects);
     world.startPending();
+    world.destroyDoomed();
 }
 
 void Engine::freeDead() {

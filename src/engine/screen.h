@@ -10,8 +10,10 @@ enum class Orientation { Landscape, Portrait };
 /// The screen as the app sees it: fixed at launch, whatever becomes of the window. Pixels count from the lower left.
 class Screen {
 public:
+    /// The longer side of `size` is the landscape's width, so an upright display shows the app letterboxed.
     /// `cutout` is what a landscape screen loses at its left and its right edge.
-    Screen(IVec2 landscapeSize, IVec2 cutout) : landscapeSize_(landscapeSize), cutout_(cutout) {}
+    Screen(IVec2 size, IVec2 cutout)
+        : landscapeSize_(std::max(size.x, size.y), std::min(size.x, size.y)), cutout_(cutout) {}
 
     Orientation orientation = Orientation::Landscape;
 

@@ -2,6 +2,7 @@
 
 #include "engine/engine.h"
 #include "engine/scene/fields.h"
+#include "foundation/audio_manager.h"
 
 namespace crayons {
 namespace {
@@ -11,13 +12,20 @@ constexpr float kLaughPause = 10;
 constexpr int kRestFrames = 24;
 constexpr float kPictureLoopVolume = 0.25f;
 
-/// The gallery greets with one effect the first time and with another ever after.
-constexpr int kFirstGreeting = 2;
+/// Takes the place of kGalleryGreeting from the second time on.
 constexpr int kLaterGreeting = 6;
 constexpr int kSilentVoice = 4;
+constexpr int kPictureLoop = 3;
+/// How many of each the common bank holds.
+constexpr std::size_t kButtonVoices = 12;
+constexpr std::size_t kBankLaughs = 6;
 
 AudioClipPtr entry(const std::vector<AudioClipPtr>& list, int number) {
     return number >= 1 && number <= std::ssize(list) ? list[number - 1] : nullptr;
+}
+
+AudioClipPtr anyOf(std::span<const AudioClipPtr> clips) {
+    return clips.empty() ? nullptr : clips[randomRange(0, static_cast<int>(clips.size()) - 1)];
 }
 
 float lengthOf(const AudioClipPtr& clip) { return clip ? clip->length() : 0; }
@@ -48,7 +56,7 @@ Ref<AudioSource> ItselfAudio::playOneShot(const AudioClipPtr& clip, float delay,
     return source;
 }
 
-void ItselfAudio::playPenSmile() { playOneShot(penSmiles_[randomRange(0, 2)]); }
+void ItselfAudio::playPenSmile() { playOneShot(anyOf(penSmiles_)); }
 
 void ItselfAudio::playSelectColorPen() {
     std::vector<float> delays{0, 0.25f, 0.15f};
@@ -61,56 +69,56 @@ void ItselfAudio::playSelectColorPen() {
 
 void ItselfAudio::playBG(bool isPlay) {
     if (!isPlay) {
-        m_AudioBG->stop();
-    } else if (!m_AudioBG->isPlaying()) {
-        m_AudioBG->play();
+        m_AudioBG_->stop();
+    } else if (!m_AudioBG_->isPlaying()) {
+        m_AudioBG_->play();
     }
 }
 
 void ItselfAudio::playCanvas() {
-    if (!bgCanvas) bgCanvas = node().add<AudioSource>();
-    bgCanvas->clip = entry(bg_, 3);
-    bgCanvas->setLoop(true);
-    bgCanvas->setVolume(kPictureLoopVolume);
-    bgCanvas->play();
+    if (!bgCanvas_) bgCanvas_ = node().add<AudioSource>();
+    bgCanvas_->clip = entry(bg_, kPictureLoop);
+    bgCanvas_->setLoop(true);
+    bgCanvas_->setVolume(kPictureLoopVolume);
+    bgCanvas_->play();
 }
 
 void ItselfAudio::stopCanvas() {
-    if (bgCanvas) bgCanvas->stop();
+    if (bgCanvas_) bgCanvas_->stop();
 }
 
 void ItselfAudio::playPaint(bool isPlay, bool isEraser) {
     if (!isPlay) {
-        m_AudioPaint->setVolume(0);
-        m_AudioPaint->setLoop(false);
+        m_AudioPaint_->setVolume(0);
+        m_AudioPaint_->setLoop(false);
         return;
     }
-    m_AudioPaint->stop();
-    m_AudioPaint->clip = isEraser ? eraser_ : paint_;
+    m_AudioPaint_->stop();
+    m_AudioPaint_->clip = isEraser ? eraser_ : paint_;
     resumePaint();
 }
 
 void ItselfAudio::resumePaint() {
     pauseCount_ = 0;
-    m_AudioPaint->setVolume(1);
-    m_AudioPaint->setLoop(true);
-    if (!m_AudioPaint->isPlaying()) m_AudioPaint->play();
+    m_AudioPaint_->setVolume(1);
+    m_AudioPaint_->setLoop(true);
+    if (!m_AudioPaint_->isPlaying()) m_AudioPaint_->play();
 }
 
 void ItselfAudio::pausePaint() {
     if (++pauseCount_ != kRestFrames) return;
-    m_AudioPaint->stop();
+    m_AudioPaint_->stop();
     playPaint(false, false);
 }
 
 void ItselfAudio::playEffectCommon(int i) {
     if (effectCommonDIC_[i]) return;
-    if (i == kFirstGreeting && std::exchange(isPlayEffect2_, true)) return playEffectCommon(kLaterGreeting);
+    if (i == kGalleryGreeting && std::exchange(isPlayEffect2_, true)) return playEffectCommon(kLaterGreeting);
     effectCommonDIC_[i] = playOneShot(entry(effects_, i));
 }
 
 void ItselfAudio::stopEffectCommon(int i) {
-    if (i == kFirstGreeting) stopEffectCommon(kLaterGreeting);
+    if (i == kGalleryGreeting) stopEffectCommon(kLaterGreeting);
     if (const auto source = std::exchange(effectCommonDIC_[i], {})) source->destroy();
 }
 
@@ -123,19 +131,20 @@ void ItselfAudio::playCanvasWinInGaming(int i) { playVoice(effectDictionary_["wi
 void ItselfAudio::playInGaming(bool isStart) {
     if (isStart) return waitToLaugh(0);
     stopHaha();
-    GamingSource->clip = nullptr;
+    GamingSource_->clip = nullptr;
 }
 
 void ItselfAudio::stopHaha() {
     cancelInvoke("laugh");
-    GamingSource->stop();
+    GamingSource_->stop();
 }
 
 void ItselfAudio::setEffectCommon(const Assets& bank) {
     std::size_t number = 0;
     for (const char* name : {"1", "2", "back", "normal", "eraser"}) take(bank, name, effects_, ++number);
-    for (number = 1; number <= 12; ++number) take(bank, "canvas" + std::to_string(number), canvasButton_, number);
-    for (number = 1; number <= 6; ++number) take(bank, "haha" + std::to_string(number), haha_, number);
+    for (number = 1; number <= kButtonVoices; ++number)
+        take(bank, "canvas" + std::to_string(number), canvasButton_, number);
+    for (number = 1; number <= kBankLaughs; ++number) take(bank, "haha" + std::to_string(number), haha_, number);
 }
 
 void ItselfAudio::setEffectCanvas(const std::vector<AudioClipPtr>& clips) {
@@ -144,9 +153,9 @@ void ItselfAudio::setEffectCanvas(const std::vector<AudioClipPtr>& clips) {
 }
 
 void ItselfAudio::load(const Fields& fields) {
-    fields.need("m_AudioBG", m_AudioBG);
-    fields.need("m_AudioPaint", m_AudioPaint);
-    fields.need("GamingSource", GamingSource);
+    fields.need("m_AudioBG", m_AudioBG_);
+    fields.need("m_AudioPaint", m_AudioPaint_);
+    fields.need("GamingSource", GamingSource_);
     const std::map<std::string, AudioClipPtr*> clips{
         {"cameraC", &cameraC},       {"win", &win},      {"buttonPress", &buttonPress},
         {"scaleTo", &scaleTo},       {"tiny", &tiny},    {"role1Smile", &role1Smile},
@@ -164,8 +173,8 @@ void ItselfAudio::load(const Fields& fields) {
 void ItselfAudio::awake() { node().keepAcrossScenes(); }
 
 void ItselfAudio::playVoice(const AudioClipPtr& clip) {
-    GamingSource->clip = clip;
-    GamingSource->play();
+    GamingSource_->clip = clip;
+    GamingSource_->play();
     waitToLaugh(lengthOf(clip));
 }
 
@@ -175,8 +184,8 @@ void ItselfAudio::waitToLaugh(float after) {
 }
 
 void ItselfAudio::laugh() {
-    if (GamingSource->isPlaying()) return waitToLaugh(0);
-    playVoice(entry(haha_, randomRange(1, 7)));
+    if (GamingSource_->isPlaying()) return waitToLaugh(0);
+    playVoice(anyOf(haha_));
 }
 
 }  // namespace crayons

@@ -47,7 +47,7 @@ private:
     void waitToLaugh(float after);
     void laugh();
 
-    Ref<AudioSource> m_AudioBG, m_AudioPaint, GamingSource, bgCanvas;
+    Ref<AudioSource> m_AudioBG_, m_AudioPaint_, GamingSource_, bgCanvas_;
     AudioClipPtr paint_, eraser_;
     std::array<AudioClipPtr, 3> penSmiles_, pens_;
     /// These lists are numbered from 1. `haha` are the idle laughs.

@@ -12,10 +12,8 @@ void keyMonitor::receiverKeyCode(KeyCode kc) const {
 }
 
 void ItselfKeyMonitor::update() {
-    const Input& input = engine().input;
     if (LockScreen::getInstance().isLocking()) return;
-    if (input.keyDown(KeyCode::Escape) || input.keyDown(KeyCode::A))
-        keyMonitor::getInstance().receiverKeyCode(KeyCode::Escape);
+    if (engine().input.backKeyDown()) keyMonitor::getInstance().receiverKeyCode(KeyCode::Escape);
 }
 
 }  // namespace crayons

@@ -41,8 +41,9 @@ std::optional<Path> WorkList::screenshotOf(const std::string& entry) const {
     const bool isFreeDrawing = std::string_view(key_) == keys::kFreeWorks;
     const Path folder = isFreeDrawing ? replaceAll(entry, "_", "/item") : entry;
     // The system would cut the path short at a zero byte.
-    if (folder.is_absolute() || std::ranges::count(folder, "..") > 0 || entry.find('\0') != entry.npos)
+    if (folder.is_absolute() || std::ranges::count(folder, "..") > 0 || entry.find('\0') != entry.npos) {
         return std::nullopt;
+    }
     return worksFolder() / folder / kScreenshotFile;
 }
 

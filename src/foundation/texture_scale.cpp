@@ -12,8 +12,9 @@ constexpr int kRowsPerSlice = 64;
 
 template <class Sample>
 Image ThreadedScale(const Image& source, IVec2 size, const Sample& sample) {
-    if (source.bounds().empty() || size.x < 1 || size.y < 1)
+    if (source.bounds().empty() || size.x < 1 || size.y < 1) {
         throw std::invalid_argument("cannot resize to or from nothing");
+    }
     Image result(size, kClearPixel);
     parallelFor((size.y + kRowsPerSlice - 1) / kRowsPerSlice, [&](std::size_t slice) {
         const int first = static_cast<int>(slice) * kRowsPerSlice;

@@ -41,8 +41,9 @@ constexpr auto kSharedText = "图片保存在：\n";
 
 std::string joined(const HostArguments& arguments) {
     std::ostringstream line;
-    for (const HostArgument& argument : arguments)
+    for (const HostArgument& argument : arguments) {
         std::visit([&](const auto& value) { line << ' ' << value; }, argument);
+    }
     return line.str();
 }
 
@@ -110,8 +111,9 @@ Node* DesktopHost::openPanel(const std::string& templateName) {
 }
 
 void DesktopHost::openParentsCenter() {
-    if (Node* panel = openPanel("host/parents_center"))
+    if (Node* panel = openPanel("host/parents_center")) {
         panel->get<ParentsCenter>().chosen.add(*this, std::bind_front(&DesktopHost::post, this));
+    }
 }
 
 void DesktopHost::remindToRest() {

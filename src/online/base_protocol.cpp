@@ -27,8 +27,9 @@ void BaseProtocol::InitBase(EventHandlerServiceError errorCallback) {
 
 void BaseProtocol::AddTransaction(const std::string& id, std::string data, std::shared_ptr<VRELRequest> request,
                                   int timeOut) {
-    if (transactions_.contains(id))
+    if (transactions_.contains(id)) {
         throw std::runtime_error("Transaction [" + id + "] already exists in _transactions");
+    }
     transactions_[id] = {.id = id,
                          .data = std::move(data),
                          .request = std::move(request),
@@ -51,8 +52,9 @@ Transaction BaseProtocol::GetNextTransaction() {
 
 Transaction& BaseProtocol::record(const std::string& id) {
     const auto found = transactions_.find(id);
-    if (found == transactions_.end())
+    if (found == transactions_.end()) {
         throw std::runtime_error("Transaction [" + id + "] is not found in _transactions");
+    }
     return found->second;
 }
 

@@ -26,8 +26,9 @@ std::function<void()> prepareResult(const WebRequest& www, const HTTPRequest& re
     const Bytes& body = www.bytes();
     if (request.wwwCallback) return call(request.wwwCallback, std::cref(www));
     if (request.assetBundleCallback) return call(request.assetBundleCallback, std::make_shared<Assets>(ByteView(body)));
-    if (request.audioClipCallback)
+    if (request.audioClipCallback) {
         return call(request.audioClipCallback, std::make_shared<AudioClip>(request.url, body));
+    }
     if (request.textureCallback) return call(request.textureCallback, readableTexture(body));
     if (request.textureNonReadableCallback) return call(request.textureNonReadableCallback, nonReadableTexture(body));
     if (request.stringCallback) return call(request.stringCallback, validUtf8(asText(body)));
@@ -55,8 +56,9 @@ void HTTPProtocol::launch(const HTTPRequestPtr& request, RoutineFactory factory)
 }
 
 Routine HTTPProtocol::runTransfer(std::string routineName, HTTPRequestPtr request, WebRequest::Options options) {
-    if (request->transactionId.empty())
+    if (request->transactionId.empty()) {
         request->transactionId = VREL::GenerateTransactionId(Common::Md5Sum(request->url));
+    }
     if (request->timeOut == 0) request->timeOut = TimeOut;
     const std::string id = request->transactionId;
     if (!IsTransactionValid(id)) AddTransaction(id, request->url, request, request->timeOut);
@@ -99,8 +101,9 @@ void HTTPProtocol::DoCallback(const WebRequest& www, const HTTPRequest& request)
 void HTTPProtocol::OnTimeOut(const Transaction& transaction) {
     const std::string& id = transaction.id;
     const auto& request = transaction.request;
-    if (!request || request->transactionId.empty())
+    if (!request || request->transactionId.empty()) {
         throw std::runtime_error("Transaction [" + id + "] time out, but [request] is null");
+    }
     if (transaction.tries + 1 < request->tries) return RestartTransaction(transaction);
     if (request->onTimeOut) return request->onTimeOut(id);
     const EventHandlerServiceError& onError = request->onError ? request->onError : onErrorCallback_;
@@ -121,8 +124,9 @@ void HTTPProtocol::RestartTransaction(const Transaction& transaction) {
 std::string HTTPProtocol::GetUTF8String(ByteView buffer) {
     constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
     std::string_view text = asText(buffer);
-    if (text.size() > kByteOrderMark.size() && text.starts_with(kByteOrderMark))
+    if (text.size() > kByteOrderMark.size() && text.starts_with(kByteOrderMark)) {
         text.remove_prefix(kByteOrderMark.size());
+    }
     return validUtf8(text);
 }
 

@@ -15,8 +15,9 @@ constexpr int kJpegQuality = 75;
 /// None if the address does not end in a plain file name.
 std::optional<Path> cacheFileOf(const std::string& url) {
     const std::string pngName = url.substr(url.rfind('/') + 1);
-    if (pngName.empty() || pngName == "." || pngName == ".." || pngName.find('\0') != std::string::npos)
+    if (pngName.empty() || pngName == "." || pngName == ".." || pngName.find('\0') != std::string::npos) {
         return std::nullopt;
+    }
     return MainJson::getInstance().FilesDir() / "wx" / pngName;
 }
 

@@ -59,6 +59,13 @@ TEST_F(MotionTest, KillingLeavesTheObjectAndCompletingJumpsToTheEnd) {
     EXPECT_EQ(completions, 1);
 }
 
+TEST_F(MotionTest, ATweenThatACompletionKillsIsNotCompletedAfterIt) {
+    tween::timer(a, 1, [&] { tween::kill(a); });
+    tween::moveLocalX(a, 1, 1);
+    tween::complete(a);
+    EXPECT_EQ(a.position.x, 0);
+}
+
 TEST_F(MotionTest, TurnsTakeTheShorterWayUnlessToldOtherwiseAndPathsPassThroughTheirPoints) {
     a.rotation.z = 350;
     tween::turn(a, {0, 0, 30}, 1).ease(Ease::Linear);

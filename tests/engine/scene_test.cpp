@@ -48,6 +48,31 @@ TEST_F(SceneTest, AnObjectMayDestroyItselfAtOnceAndAnErrorEndsOnlyItsOwnHook) {
     EXPECT_THAT(std::exchange(errors, {}), ElementsAre("broken"));
 }
 
+TEST_F(SceneTest, LastHooksRunOnceThoughTheyDestroyTheirObjectAndNothingTheyMakeOutlivesTheScene) {
+    show(R"({"name": "a", "components": {"Probe": {}}}, {"name": "b", "components": {"Probe": {}}},
+            {"name": "c", "components": {"Probe": {}}})");
+    Node& a = node("a");
+    Node& b = node("b");
+    a.get<Probe>().lastWords = [&] { a.destroyNow(); };
+    b.get<Probe>().lastWords = [&] { b.destroyNow(); };
+    node("c").get<Probe>().lastWords = [] { engine().world.root().addChild("debris"); };
+    diary();
+
+    a.destroyNow();
+    EXPECT_THROW(a.keepAcrossScenes(), std::logic_error);
+    b.get<Probe>().destroy();
+    show("");
+    EXPECT_THAT(diary(), ElementsAre("a disable", "a destroy", "b disable", "b destroy", "c disable", "c destroy"));
+    EXPECT_THAT(engine().world.root().children(), testing::IsEmpty());
+}
+
+TEST_F(SceneTest, AnObjectSurvivesBeingPlacedUnderAParentThatIsScaledToNothing) {
+    show(R"({"name": "flat", "scale": 0}, {"name": "a", "position": [1, 2]})");
+    node("a").setParentInPlace(node("flat"));
+    EXPECT_EQ(node("a").position, Vec3(1, 2, 0));
+    EXPECT_EQ(node("a").scale, Vec3(1));
+}
+
 TEST_F(SceneTest, ASceneLoadKeepsOnlyPersistentObjectsAndEmptiesTheEventBus) {
     show(R"({"name": "a", "position": [1, 0], "children": [{"name": "kept", "position": [1, 0]}]})");
     node("kept").keepAcrossScenes();

@@ -19,6 +19,8 @@ public:
 
     Ref<Node> other;
     std::function<void()> eachFrame;
+    /// Runs in both its disable and its destruction hook.
+    std::function<void()> lastWords;
 
     void load(const Fields& fields) override { fields.read("other", other); }
 
@@ -31,8 +33,12 @@ private:
     void update() override {
         if (eachFrame) eachFrame();
     }
-    void onDisable() override { note("disable"); }
-    void onDestroy() override { note("destroy"); }
+    void onDisable() override { leave("disable"); }
+    void onDestroy() override { leave("destroy"); }
+    void leave(const std::string& how) {
+        note(how);
+        if (lastWords) lastWords();
+    }
 };
 
 /// A bare engine with an empty data folder and a screen of 200 by 100 pixels that shows 2 by 1 world units.

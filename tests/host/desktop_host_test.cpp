@@ -15,7 +15,9 @@ using namespace testing;
 /// The app at its menu, which the host has to reach by itself.
 class DesktopApp : public TestApp {
 public:
-    explicit DesktopApp(Launch setup = {}, double restMinutes = 0) : TestApp(withHost(std::move(setup), restMinutes)) { wait(0.4); }
+    explicit DesktopApp(Launch setup = {}, double restMinutes = 0) : TestApp(withHost(std::move(setup), restMinutes)) {
+        wait(0.4);
+    }
 
     std::string toast() const { return shown("plate/label") ? object("plate/label").get<Text>().text : ""; }
     bool ticked(const std::string& card) const { return shown(card + "/tick"); }
@@ -45,9 +47,11 @@ TEST(DesktopHost, TheMenuOffersOnlyControlsThatLeadSomewhere) {
     ASSERT_EQ(app.scene(), "menu");
     std::vector<std::string> controls;
     forEachNode(engine().world.root(), [&](const Node& node) {
-        if (const auto* button = node.tryGet<TouchButton>(); button && tapPoint(node)) controls.push_back(button->handler());
+        if (const auto* button = node.tryGet<TouchButton>(); button && tapPoint(node))
+            controls.push_back(button->handler());
     });
-    EXPECT_THAT(controls, UnorderedElementsAre("onStart", "onFreeLine", "onRep", "onSound", "onButtonBg", "onButtonEffect", "showParentsCenter", "showPrivacy"));
+    EXPECT_THAT(controls, UnorderedElementsAre("onStart", "onFreeLine", "onRep", "onSound", "onButtonBg",
+                                               "onButtonEffect", "showParentsCenter", "showPrivacy"));
 }
 
 TEST(DesktopHost, NeverClaimsWhatItDoesNotHave) {
@@ -86,8 +90,11 @@ TEST(DesktopHost, AToastOutlivesItsSceneTakesNoTouchesAndStaysOutOfScreenshots) 
     EXPECT_TRUE((Rect{{0, 0}, k16By9}).contains(onPicture.min));
 
     Node& toast = *app.object("plate").parent();
-    EXPECT_THAT(raycastAll(flipped(onPicture.center())), Each(Truly([&](const Node* hit) { return !hit->isWithin(toast); })));
-    const auto pixelUnderIt = [&](Passes passes) { return engine().screenshot(passes).at(IVec2(flipped(onPicture.center()))); };
+    EXPECT_THAT(raycastAll(flipped(onPicture.center())),
+                Each(Truly([&](const Node* hit) { return !hit->isWithin(toast); })));
+    const auto pixelUnderIt = [&](Passes passes) {
+        return engine().screenshot(passes).at(IVec2(flipped(onPicture.center())));
+    };
     const Pixel seen = pixelUnderIt(Passes::All), kept = pixelUnderIt(Passes::Main);
     app.wait(2);
     EXPECT_EQ(app.toast(), "");
@@ -164,6 +171,15 @@ TEST(DesktopHost, TheRestReminderComesOnTimeOrAsSoonAsItCanBeShown) {
     app.wait(1.1);
     EXPECT_EQ(reminders(), 3);
     EXPECT_FALSE(engine().quitRequested());
+}
+
+TEST(DesktopHost, TheRestReminderOpensOnAnUprightOrSquareDisplayToo) {
+    for (const IVec2 size : {IVec2{720, 1280}, IVec2{800, 800}}) {
+        DesktopApp app({.size = size}, 0.1);
+        app.wait(7);
+        EXPECT_GE(engine().screen.aspect(), 1);
+        EXPECT_TRUE(app.canTap("buttonQuit"));
+    }
 }
 
 TEST(DesktopHost, ZeroMinutesMeansNoReminder) {

@@ -51,7 +51,7 @@ void Driver::frame() {
 }
 
 void Driver::wait(double seconds) {
-    for (auto frames = std::llround(seconds * kFramesPerSecond); frames > 0; --frames) frame();
+    for (auto frames = framesIn(seconds); frames > 0; --frames) frame();
 }
 
 void Driver::down(Vec2 point) {
@@ -86,7 +86,7 @@ Vec2 flipped(Vec2 point) { return {point.x, static_cast<float>(engine().screen.s
 std::optional<Rect> screenRect(const Node& node) {
     const auto* drawable = node.tryGet<Drawable>();
     const auto* collider = node.tryGet<BoxCollider>();
-    if (drawable && !drawable->enabled()) drawable = nullptr;
+    if (drawable && (!drawable->enabled() || drawable->bounds().empty())) drawable = nullptr;
     if (!drawable && !collider) return std::nullopt;
     const Rect box = onScreen(node, drawable ? drawable->bounds() : collider->bounds());
     return Rect::around(flipped(box.center()), box.size());

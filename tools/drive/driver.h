@@ -10,6 +10,7 @@ namespace crayons {
 class Driver : public Object {
 public:
     static constexpr int kFramesPerSecond = 60;
+    static long long framesIn(double seconds) { return std::llround(seconds * kFramesPerSecond); }
 
     /// What has happened. Whoever reads a list may clear it.
     struct Record {

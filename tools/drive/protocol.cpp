@@ -24,6 +24,12 @@ Json toJson(const std::variant<Types...>& value) {
 
 double tenths(float value) { return std::round(value * 10.0) / 10; }
 
+std::string spriteName(const Node& node) {
+    if (const auto* sprite = node.tryGet<Sprite>()) return sprite->frame.name;
+    if (const auto* sliced = node.tryGet<SlicedSprite>()) return sliced->frame.name;
+    return "";
+}
+
 Json describe(const Node& node) {
     Json object{{"path", node.path()}, {"components", Json::array()}};
     for (const auto& component : node.components()) {
@@ -32,12 +38,12 @@ Json describe(const Node& node) {
     if (const auto rect = screenRect(node)) {
         object["rect"] = {tenths(rect->min.x), tenths(rect->min.y), tenths(rect->size().x), tenths(rect->size().y)};
     }
-    if (const auto* sprite = node.tryGet<Sprite>(); sprite && !sprite->frame.name.empty())
-        object["sprite"] = sprite->frame.name;
+    if (const std::string sprite = spriteName(node); !sprite.empty()) object["sprite"] = sprite;
     if (const auto* text = node.tryGet<Text>()) object["text"] = text->text;
     if (!node.tag.empty()) object["tag"] = node.tag;
-    if (const auto* button = node.tryGet<TouchButton>(); button && !button->handler().empty())
+    if (const auto* button = node.tryGet<TouchButton>(); button && !button->handler().empty()) {
         object["handler"] = button->handler();
+    }
     if (const auto tap = tapPoint(node)) object["tap"] = {std::lround(tap->x), std::lround(tap->y)};
     return object;
 }
@@ -69,11 +75,31 @@ public:
         if (!(in_ >> value)) reject();
         return value;
     }
-    Vec2 point() { return Vec2{next<float>(), next<float>()}; }
+    template <class T>
+    T last() {
+        const T value = next<T>();
+        end();
+        return value;
+    }
+    void end() {
+        if (std::string surplus; in_ >> surplus) reject();
+    }
+    Vec2 point() { return Vec2{next<float>(), last<float>()}; }
+    double seconds() {
+        constexpr double kMostSeconds = 1e9;
+        const auto value = last<double>();
+        if (value < 0 || value > kMostSeconds) reject();
+        return value;
+    }
     /// All that follows the next space.
     std::string rest() {
         std::string text;
         std::getline(in_.ignore(), text);
+        return text;
+    }
+    std::string filledRest() {
+        std::string text = rest();
+        if (text.empty()) reject();
         return text;
     }
     [[noreturn]] void reject() const { throw std::runtime_error("cannot read the command \"" + line_ + "\""); }
@@ -86,9 +112,10 @@ private:
 /// The network takes real time, so while a transfer is in flight the frames do too. Otherwise the virtual clock would
 /// run into its time-out before any server could answer.
 void waitWithNetwork(Driver& driver, double seconds) {
-    for (auto frames = std::llround(seconds * Driver::kFramesPerSecond); frames > 0; --frames) {
-        if (WebRequest::anyInFlight())
+    for (auto frames = Driver::framesIn(seconds); frames > 0; --frames) {
+        if (WebRequest::anyInFlight()) {
             std::this_thread::sleep_for(std::chrono::duration<double>(1.0 / Driver::kFramesPerSecond));
+        }
         driver.frame();
     }
 }
@@ -106,11 +133,12 @@ void tapObject(Driver& driver, const std::string& name) {
 /// Gives what the command adds to the reply.
 Json carryOut(Driver& driver, Words words) {
     const auto command = words.next<std::string>();
+    if (command == "up" || command == "back" || command == "settings" || command == "tree") words.end();
     if (command == "settings") return {{"settings", describeSettings()}};
     if (command == "tree") return {{"objects", describeTree()}};
 
     if (command == "wait") {
-        waitWithNetwork(driver, words.next<double>());
+        waitWithNetwork(driver, words.seconds());
     } else if (command == "down") {
         driver.down(words.point());
     } else if (command == "move") {
@@ -118,7 +146,7 @@ Json carryOut(Driver& driver, Words words) {
     } else if (command == "up") {
         driver.up();
     } else if (command == "tap") {
-        tapObject(driver, words.rest());
+        tapObject(driver, words.filledRest());
     } else if (command == "back") {
         driver.back();
     } else if (command == "message") {
@@ -129,9 +157,9 @@ Json carryOut(Driver& driver, Words words) {
         const std::string value = words.rest();
         driver.answers[method] = value == "true" || value == "false" ? HostAnswer(value == "true") : HostAnswer(value);
     } else if (command == "shot") {
-        driver.shot(words.rest());
+        driver.shot(words.filledRest());
     } else if (command == "scene") {
-        const auto name = words.next<std::string>();
+        const auto name = words.last<std::string>();
         if (name.starts_with("colorGame")) Exchange::CanvasName = "Canvas" + name.substr(std::size("colorGame") - 1);
         engine().loadScene(name);
         driver.frame();

@@ -32,6 +32,7 @@ private:
 
     void onEnable() override;
     void onDisable() override { stop(); }
+    void onDestroy() override { stop(); }
 
     std::optional<Run> run_;
     std::shared_ptr<Voice> voice_;

@@ -65,8 +65,9 @@ void Mixer::openDevice() {
 }
 
 void Mixer::setPaused(bool paused) {
-    if (device_ != 0 && paused != (SDL_GetAudioDeviceStatus(device_) == SDL_AUDIO_PAUSED))
+    if (device_ != 0 && paused != (SDL_GetAudioDeviceStatus(device_) == SDL_AUDIO_PAUSED)) {
         SDL_PauseAudioDevice(device_, paused);
+    }
 }
 
 std::shared_ptr<Voice> Mixer::play(const AudioClipPtr& clip, float volume, bool loop, float delay) {

@@ -1,5 +1,6 @@
 #include "engine/core/text.h"
 
+#include <array>
 #include <charconv>
 
 namespace crayons {
@@ -13,15 +14,15 @@ struct SequenceForm {
 };
 
 /// The narrower ranges rule out overlong forms, surrogates and anything beyond U+10FFFF.
-constexpr SequenceForm kSequenceForms[] = {{0x00, 0x7F, 1},
-                                           {0xC2, 0xDF, 2},
-                                           {0xE0, 0xE0, 3, 0xA0},
-                                           {0xE1, 0xEC, 3},
-                                           {0xED, 0xED, 3, 0x80, 0x9F},
-                                           {0xEE, 0xEF, 3},
-                                           {0xF0, 0xF0, 4, 0x90},
-                                           {0xF1, 0xF3, 4},
-                                           {0xF4, 0xF4, 4, 0x80, 0x8F}};
+constexpr auto kSequenceForms = std::to_array<SequenceForm>({{0x00, 0x7F, 1},
+                                                             {0xC2, 0xDF, 2},
+                                                             {0xE0, 0xE0, 3, 0xA0},
+                                                             {0xE1, 0xEC, 3},
+                                                             {0xED, 0xED, 3, 0x80, 0x9F},
+                                                             {0xEE, 0xEF, 3},
+                                                             {0xF0, 0xF0, 4, 0x90},
+                                                             {0xF1, 0xF3, 4},
+                                                             {0xF4, 0xF4, 4, 0x80, 0x8F}});
 
 /// How many bytes at the front belong together, and whether they make a whole character.
 std::pair<std::size_t, bool> firstSequence(std::string_view text) {
@@ -32,8 +33,9 @@ std::pair<std::size_t, bool> firstSequence(std::string_view text) {
     for (const SequenceForm& form : kSequenceForms) {
         if (!within(0, form.firstLead, form.lastLead)) continue;
         std::size_t length = 1;
-        while (length < form.length && (length == 1 ? within(1, form.low, form.high) : within(length, 0x80, 0xBF)))
+        while (length < form.length && (length == 1 ? within(1, form.low, form.high) : within(length, 0x80, 0xBF))) {
             ++length;
+        }
         return {length, length == form.length};
     }
     return {1, false};

@@ -37,6 +37,8 @@ public:
 
     Pointer pointer() const { return swallowed_ ? Pointer{pointer_.position} : pointer_; }
     bool keyDown(KeyCode key) const { return !swallowed_ && keys_.contains(key); }
+    /// The A key stands in for it.
+    bool backKeyDown() const { return keyDown(KeyCode::Escape) || keyDown(KeyCode::A); }
     float slop() const { return slop_; }
 
     void press(Contact contact, Vec2 position);

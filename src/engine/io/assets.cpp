@@ -70,8 +70,9 @@ bool Assets::hasSprite(const std::string& name) { return spriteIndex().contains(
 SpriteFrame Assets::sprite(const std::string& name) {
     charge(kCostPerSprite);
     const auto found = spriteIndex().find(name);
-    if (found == spriteIndex().end() || !found->is_object())
+    if (found == spriteIndex().end() || !found->is_object()) {
         throw std::runtime_error("missing sprite \"" + name + "\"");
+    }
     SpriteFrame frame;
     Fields(*found, *this, nullptr).into(frame);
     frame.name = name;

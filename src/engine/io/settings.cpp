@@ -127,8 +127,9 @@ void Settings::open(const Path& file) {
     // A journal that is kept and overwritten needs no new disk space, so most writes succeed even on a full disk.
     Statement(database, "PRAGMA journal_mode = PERSIST").step();
     Statement(database, "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY, value) WITHOUT ROWID").step();
-    for (Statement rows(database, "SELECT key, value FROM settings"); rows.step();)
+    for (Statement rows(database, "SELECT key, value FROM settings"); rows.step();) {
         values_[rows.text(0)] = rows.value(1);
+    }
 }
 
 }  // namespace crayons

@@ -107,6 +107,7 @@ void Tweens::setPaused(const Node& target, const std::function<bool(bool)>& next
 
 void Tweens::kill(const Node& target, bool complete) {
     for (Tween* tween : liveOn(target)) {
+        if (!tween->live()) continue;  // An earlier completion has ended it.
         const bool finish = complete && tween->runs_ != Tween::kForever;
         if (finish) tween->advance(tween->seconds_ * tween->runs_ - tween->elapsed_);
         tween->ended_ = true;

@@ -49,6 +49,7 @@ void Component::followState() {
 }
 
 void Component::finish() {
+    if (std::exchange(finishing_, true)) return;
     setEnabled(false);
     if (awake_) guarded([this] { onDestroy(); });
     markGone();

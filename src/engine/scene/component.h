@@ -97,6 +97,8 @@ private:
     bool awake_ = false;
     bool running_ = false;
     bool started_ = false;
+    /// Its last hooks are running, and may destroy its object.
+    bool finishing_ = false;
 };
 
 }  // namespace crayons

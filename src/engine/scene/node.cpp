@@ -12,6 +12,8 @@
 namespace crayons {
 namespace {
 
+bool isFinite(Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
+
 Routine destroyLater(Node& node, float seconds) {
     co_await waitSeconds(seconds);
     node.destroy();
@@ -35,7 +37,8 @@ Vec3 Node::worldPosition() const {
 }
 
 void Node::setWorldPosition(Vec3 world) {
-    position = parent_ ? Vec3(parent_->toWorld().inverse() * Vec2(world), world.z - parent_->worldPosition().z) : world;
+    const Vec2 local = parent_ ? parent_->toWorld().inverse() * Vec2(world) : Vec2(world);
+    position = {isFinite(local) ? local : Vec2(position), parent_ ? world.z - parent_->worldPosition().z : world.z};
 }
 
 Vec3 Node::worldRotation() const { return parent_ ? parent_->worldRotation() + rotation : rotation; }
@@ -66,6 +69,7 @@ Node& Node::adopt(std::unique_ptr<Node> child) {
 }
 
 void Node::setParent(Node& newParent) {
+    if (!alive()) throw std::logic_error(path() + " is gone");
     if (newParent.isWithin(*this)) throw std::logic_error(path() + " cannot become its own descendant");
     if (parent_ != &newParent) newParent.adopt(detach());
 }
@@ -73,8 +77,10 @@ void Node::setParent(Node& newParent) {
 void Node::setParentInPlace(Node& newParent) {
     const Vec3 place = worldPosition();
     const Vec3 turn = worldRotation();
-    scale *= Vec3(parent_->toWorld().scale() / newParent.toWorld().scale(), 1);
+    const Vec2 inherited = parent_ ? parent_->toWorld().scale() : Vec2(1);
     setParent(newParent);
+    const Vec2 factor = inherited / newParent.toWorld().scale();
+    if (isFinite(factor)) scale *= Vec3(factor, 1);
     setWorldPosition(place);
     setWorldRotation(turn);
 }
@@ -137,7 +143,8 @@ void Node::destroy() { engine().world.doomedNodes_.emplace_back(*this); }
 void Node::destroyAfter(float seconds) { engine().scheduler.start(*this, destroyLater(*this, seconds)); }
 
 void Node::destroyNow() {
-    if (!alive()) return;
+    // Its own disable and destruction hooks may ask for it again.
+    if (!alive() || std::exchange(dying_, true)) return;
     setActive(false);
     markTreeGone();
     engine().world.deadNodes_.push_back(detach());

@@ -37,6 +37,7 @@ public:
     Affine toParent() const;
     Affine toWorld() const;
     Vec3 worldPosition() const;
+    /// Under a parent that is scaled to nothing, only the depth changes.
     void setWorldPosition(Vec3 world);
     Vec3 worldRotation() const;
     void setWorldRotation(Vec3 world);
@@ -122,6 +123,7 @@ private:
     bool inWorld_ = false;
     bool activeInTree_ = false;
     bool persistent_ = false;
+    bool dying_ = false;
 };
 
 /// Calls `visit` for an object and all its descendants, parents first. The tree must not change meanwhile.

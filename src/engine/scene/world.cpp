@@ -71,10 +71,14 @@ void World::adoptScene(Node& scene) {
 }
 
 void World::destroyRoots(bool persistentToo) {
-    for (const auto& node : root_.children_) {
-        if (persistentToo || !node->persistent_) doomedNodes_.emplace_back(*node);
-    }
-    destroyDoomed();
+    const auto mustGo = [&](const auto& node) { return persistentToo || !node->persistent_; };
+    // Again and again, because a destruction hook may leave new objects behind.
+    do {
+        for (const auto& node : root_.children_) {
+            if (mustGo(node)) node->destroy();
+        }
+        destroyDoomed();
+    } while (std::ranges::any_of(root_.children_, mustGo));
 }
 
 }  // namespace crayons

@@ -9,9 +9,20 @@
 
 namespace crayons {
 
+namespace {
+
+ScrollArea* areaAround(const Node* node) {
+    for (; node; node = node->parent()) {
+        if (auto* area = node->tryGet<ScrollArea>(); area && area->running()) return area;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
 void Touches::dispatch(Input& input) {
     const Pointer pointer = input.pointer();
-    const bool back = input.keyDown(KeyCode::Escape) || input.keyDown(KeyCode::A);
+    const bool back = input.backKeyDown();
     Node* panel = modal && modal->activeInTree() ? modal.get() : nullptr;
     if (panel) input.swallow();
 
@@ -27,7 +38,7 @@ void Touches::begin(Vec2 point, const Node* within) {
     Node* hit = raycast(point);
     if (!hit || (within && !hit->isWithin(*within))) return;
 
-    for (const Node* node = hit; node && !area_; node = node->parent()) area_ = node->tryGet<ScrollArea>();
+    area_ = areaAround(hit);
     if (area_) area_->grab(point);
 
     auto* button = hit->tryGet<TouchButton>();
