@@ -32,8 +32,9 @@ public:
           stamps_(contextOn(line.stamps)),
           mask_(cairo_image_surface_create(CAIRO_FORMAT_A8, line.mask.width(), line.mask.height()),
                 cairo_surface_destroy) {
+        const std::ptrdiff_t stride = cairo_image_surface_get_stride(mask_.get());
         for (int y = 0; y < line.mask.height(); ++y) {
-            auto* row = cairo_image_surface_get_data(mask_.get()) + y * cairo_image_surface_get_stride(mask_.get());
+            auto* row = cairo_image_surface_get_data(mask_.get()) + y * stride;
             std::ranges::transform(line.mask.row(y), row,
                                    [&](Pixel p) { return p == line.largestRegion().colour ? 255 : 0; });
         }
@@ -86,26 +87,28 @@ void brush(benchmark::State& state) {
     SampleLine line;
     const Region region = line.largestRegion();
     const Segment segment = strokeThrough(line.middle);
-    for (auto _ : state) benchmark::DoNotOptimize(paintSegment(line.colours, line.stamps, segment, kBrush, &region));
+    for ([[maybe_unused]] auto _ : state)
+        benchmark::DoNotOptimize(paintSegment(line.colours, line.stamps, segment, kBrush, &region));
 }
 
 void brush_cairo(benchmark::State& state) {
     SampleLine line;
     const CairoLayers layers(line);
-    for (auto _ : state) layers.stroke(strokeThrough(line.middle));
+    for ([[maybe_unused]] auto _ : state) layers.stroke(strokeThrough(line.middle));
 }
 
 void bucket(benchmark::State& state) {
     SampleLine line;
-    for (auto _ : state)
+    for ([[maybe_unused]] auto _ : state) {
         benchmark::DoNotOptimize(fillRegion(line.colours, line.stamps, line.largestRegion(), kBrush.colour));
+    }
     state.SetLabel(std::to_string(line.mask.width()) + " x " + std::to_string(line.mask.height()));
 }
 
 void bucket_cairo(benchmark::State& state) {
     SampleLine line;
     const CairoLayers layers(line);
-    for (auto _ : state) layers.fill();
+    for ([[maybe_unused]] auto _ : state) layers.fill();
 }
 
 Bytes encodeWithLibpng(const Image& image) {
@@ -126,7 +129,7 @@ void timeEncoding(benchmark::State& state, Bytes (*encode)(const Image&)) {
     SampleLine line;
     line.colourIn();
     std::size_t bytes = 0;
-    for (auto _ : state) bytes = encode(line.colours).size();
+    for ([[maybe_unused]] auto _ : state) bytes = encode(line.colours).size();
     state.SetLabel(std::to_string(bytes / 1024) + " KiB");
 }
 

@@ -62,8 +62,9 @@ TEST_F(PipelineTest, ASpriteThatTwoSheetsClaimIsRefusedAndRestoredOnceOneGivesWa
     bake();
     const Bytes original = readFile(settings_.data / "images/sun.png");
     sheet("b", "sun", "#00f");
-    for (int i = 0; i < 2; ++i)
+    for (int i = 0; i < 2; ++i) {
         EXPECT_THAT(bake().errors, ElementsAre(HasSubstr("sun.png comes from sprites/a.svg too")));
+    }
     sheet("b", "moon", "#00f");
     EXPECT_THAT(bake().errors, IsEmpty());
     EXPECT_EQ(readFile(settings_.data / "images/sun.png"), original);

@@ -41,11 +41,16 @@ void expectClearOfThePart(const ColouringApp& app, const std::string& name, cons
     }
 }
 
-class ColouringLayout : public testing::TestWithParam<std::tuple<IVec2, IVec2>> {};
+struct Phone {
+    Platform platform;
+    IVec2 cutout;
+};
+
+class ColouringLayout : public testing::TestWithParam<std::tuple<IVec2, Phone>> {};
 
 TEST_P(ColouringLayout, ControlsAreOutOfSightOrClearOfEverything) {
-    const auto [size, cutout] = GetParam();
-    ColouringApp app({.size = size, .cutout = cutout});
+    const auto [size, phone] = GetParam();
+    ColouringApp app({.size = size, .platform = phone.platform, .cutout = phone.cutout});
     app.answers["IsShowWxGames"] = true;
     const Rect safe = engine().screen.safeArea();
     expectHidden(app, kPaintingControls);
@@ -65,6 +70,7 @@ TEST_P(ColouringLayout, ControlsAreOutOfSightOrClearOfEverything) {
             }
         }
         EXPECT_LT(discOf(app, "buttonEraser").max.y, boxOf(app, "buttonNormal/lid").min.y);
+        EXPECT_GE(boxOf(app, "button0").min.y, boxOf(app, "buttonNormal/lid").min.y);
         expectClearOfThePart(app, "button7", app.object("item" + std::to_string(part)));
         for (int i = 0; i < 8; ++i) app.drag({size.x * 0.6f, size.y - 20}, {size.x * 0.1f, size.y - 20});
         app.wait(1);
@@ -75,9 +81,11 @@ TEST_P(ColouringLayout, ControlsAreOutOfSightOrClearOfEverything) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, ColouringLayout,
-                         testing::Combine(testing::Values(k4By3, k3By2, k16By9, k21By9),
-                                          testing::Values(IVec2{0, 0}, IVec2{80, 0}, IVec2{0, 80})));
+INSTANTIATE_TEST_SUITE_P(
+    Screens, ColouringLayout,
+    testing::Combine(testing::Values(k4By3, k3By2, k16By9, k21By9),
+                     testing::Values(Phone{Platform::Android, {0, 0}}, Phone{Platform::Android, {0, 80}},
+                                     Phone{Platform::Android, {80, 0}}, Phone{Platform::IPhone, {80, 80}})));
 
 TEST(ColouringFit, APartWithoutAScaleOfItsOwnFitsByHeightOrElseByWidth) {
     const ScreenFit screen(k3By2);

@@ -148,8 +148,9 @@ TEST(SavedPaint, ALoneStampLayerCountsInSomePicturesOnly) {
     TestApp app;
     for (const auto& [picture, part, counts] : {std::tuple{9, 1, true}, {12, 4, false}}) {
         openPainted(app, picture);
-        for (int line = 1; line <= 9; ++line)
+        for (int line = 1; line <= 9; ++line) {
             std::filesystem::remove(PaintFiles(Exchange::CanvasName, part, line).colour);
+        }
         app.openPicture(picture);
         EXPECT_EQ(moves(app, *partsOf(app)[part - 1]), counts) << picture;
     }

@@ -64,8 +64,9 @@ public:
         std::map<RegionId, Vec2> found;
         for (const Vec2 point : points(3)) {
             const auto same = [&](Vec2 way) { return regionAt(point + way * kRoom) == regionAt(point); };
-            if (std::ranges::all_of(std::array<Vec2, 4>{{{1, 1}, {1, -1}, {-1, 1}, {-1, -1}}}, same))
+            if (std::ranges::all_of(std::array<Vec2, 4>{{{1, 1}, {1, -1}, {-1, 1}, {-1, -1}}}, same)) {
                 found.emplace(*regionAt(point), point);
+            }
         }
         return found;
     }
@@ -82,8 +83,9 @@ void expectInTheClear(const Node& part, const std::vector<PartOnScreen>& others)
         const Node* hit = raycast(point);
         ASSERT_TRUE(hit && (hit->tag == "item" || hit->name == "bgPaint"))
             << part.name << " is under " << (hit ? hit->name : "nothing");
-        for (const PartOnScreen& other : others)
+        for (const PartOnScreen& other : others) {
             ASSERT_FALSE(other.regionAt(point)) << part.name << " overlaps another";
+        }
     }
 }
 

@@ -27,8 +27,8 @@ struct Keys {
           values(split(animation.attribute("values").value(), ";")),
           times(NumberedText(animation.attribute("keyTimes").value()).numbers) {
         if (!times.empty()) return;
-        const float steps = std::max<float>(1, std::ssize(values) - (mode == "discrete" ? 0 : 1));
-        for (int i = 0; i < std::ssize(values); ++i) times.push_back(i / steps);
+        const float steps = std::max(1.0f, static_cast<float>(values.size()) - (mode == "discrete" ? 0.0f : 1.0f));
+        for (std::size_t i = 0; i < values.size(); ++i) times.push_back(static_cast<float>(i) / steps);
     }
 
     std::string mode;

@@ -1,18 +1,19 @@
 #include "bake/bindings.h"
 
-#include <charconv>
+#include <array>
+
+#include "engine/core/text.h"
 
 namespace crayons {
 namespace {
 
-constexpr std::pair<const char*, const char*> kLists[] = {
-    {"data-action", "action"}, {"data-action-add", "actionAdd"}, {"data-ultra", "ultra"}};
+/// An attribute, and the list of the controller that it binds to.
+constexpr auto kLists = std::to_array<std::pair<const char*, const char*>>(
+    {{"data-action", "action"}, {"data-action-add", "actionAdd"}, {"data-ultra", "ultra"}});
 
 int parseIndex(const SvgFile& file, Element element, std::string_view text) {
-    int index = -1;
-    if (std::from_chars(text.begin(), text.end(), index).ptr != text.end() || index < 0) {
-        file.fail(element, '"' + std::string(text) + "\" is not an index");
-    }
+    const int index = parseInt(text).value_or(-1);
+    if (index < 0) file.fail(element, '"' + std::string(text) + "\" is not an index");
     return index;
 }
 

@@ -5,6 +5,7 @@
 #include "bake/picture.h"
 #include "bake/sounds.h"
 #include "bake/sprite_sheet.h"
+#include "engine/core/text.h"
 
 namespace crayons {
 namespace {
@@ -23,10 +24,7 @@ Baked oneFile(const std::string& path, Bytes bytes) {
 Bytes sceneData(const Path& source, const std::string& soundKey) {
     const std::string quoted = Json(soundKey).dump();
     const std::string escaped = quoted.substr(1, quoted.size() - 2);
-    std::string text(asText(readFile(source)));
-    for (std::size_t at = text.find(kKeyMark); at != text.npos; at = text.find(kKeyMark, at + escaped.size())) {
-        text.replace(at, kKeyMark.size(), escaped);
-    }
+    const std::string text = replaceAll(std::string(asText(readFile(source))), kKeyMark, escaped);
     try {
         const Json parsed = Json::parse(text, nullptr, true, /*ignore_comments=*/true);
         if (!parsed.is_object()) throw ContentError(source, "a scene or template is one object");

@@ -1,6 +1,7 @@
 #include "bake/line_layers.h"
 
 #include <algorithm>
+#include <array>
 
 namespace crayons {
 namespace {
@@ -56,11 +57,12 @@ struct TouchMap {
         width = block.size().x;
         labels.assign(static_cast<std::size_t>(width) * block.size().y, -1);
         for (const RegionMask& mask : masks) {
+            const int firstLabel = static_cast<int>(regions.size());
             const IVec2 offset = mask.raster().corner - block.min;
             for (int y = 0; y < mask.raster().image.height(); ++y) {
                 for (int x = 0; x < mask.raster().image.width(); ++x) {
                     const int region = mask.regionAt({x, y});
-                    if (region >= 0) labels[(y + offset.y) * width + x + offset.x] = std::ssize(regions) + region;
+                    if (region >= 0) labels[(y + offset.y) * width + x + offset.x] = firstLabel + region;
                 }
             }
             regions.insert(regions.end(), mask.regions().begin(), mask.regions().end());
@@ -75,9 +77,9 @@ struct TouchMap {
 /// For each region, about the radius of the largest circle inside it: a chamfer distance, swept there and back.
 std::vector<float> innerRadii(const TouchMap& map) {
     constexpr float kDiagonal = 1.4142f;
-    const std::pair<int, float> neighbours[] = {
-        {1, 1}, {map.width - 1, kDiagonal}, {map.width, 1}, {map.width + 1, kDiagonal}};
-    const int count = std::ssize(map.labels);
+    const auto neighbours = std::to_array<std::pair<int, float>>(
+        {{1, 1}, {map.width - 1, kDiagonal}, {map.width, 1}, {map.width + 1, kDiagonal}});
+    const int count = static_cast<int>(map.labels.size());
     std::vector<float> distance(count, static_cast<float>(count));
     std::vector<float> radii(map.regions.size());
     for (const int direction : {1, -1}) {
@@ -95,10 +97,9 @@ std::vector<float> innerRadii(const TouchMap& map) {
     return radii;
 }
 
-}  // namespace
-
+/// The regions of a line element, back to front. Fails on one without a proper reference colour.
 Elements regionsOf(const SvgFile& file, Element line) {
-    const Elements regions = paintable(line);
+    Elements regions = paintable(line);
     if (std::ssize(regions) > kMaxRegions) file.fail(line, "the line has too many regions");
     for (const Element region : regions) {
         if (referenceColor(region) == kWhitePixel) {
@@ -107,6 +108,8 @@ Elements regionsOf(const SvgFile& file, Element line) {
     }
     return regions;
 }
+
+}  // namespace
 
 Pixel referenceColor(Element region) {
     return toPixel(parseColor(region.attribute("fill").value()).value_or(kWhite).withAlpha(1));

@@ -4,8 +4,6 @@
 
 namespace crayons {
 
-/// The regions of a line element, back to front. Fails on one without a proper reference colour.
-Elements regionsOf(const SvgFile& file, Element line);
 /// A region's fill, or white if it has no plain one.
 Pixel referenceColor(Element region);
 

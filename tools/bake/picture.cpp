@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 
 #include "bake/drawing.h"
 #include "bake/picture_portraits.h"
 #include "bake/picture_scene.h"
+#include "engine/core/text.h"
 
 namespace crayons {
 namespace {
@@ -22,9 +22,7 @@ constexpr auto kAttributes = std::to_array<std::string_view>(
 
 /// The number that is all that follows a prefix, or 0.
 int numberAfter(std::string_view prefix, std::string_view text) {
-    int number = 0;
-    if (!text.starts_with(prefix)) return 0;
-    return std::from_chars(text.begin() + prefix.size(), text.end(), number).ptr == text.end() ? number : 0;
+    return text.starts_with(prefix) ? parseInt(text.substr(prefix.size())).value_or(0) : 0;
 }
 
 /// The controller moves its objects along the axes of the screen.
@@ -72,8 +70,9 @@ Picture::Picture(const Path& source) : file(source), number(numberAfter("", sour
     }
     if (numbered.empty()) file.fail(file.root(), "the picture has no parts");
     for (const auto& [part, element] : numbered) {
-        if (part != std::ssize(parts) + 1)
+        if (part != std::ssize(parts) + 1) {
             file.fail(element, "item" + std::to_string(parts.size() + 1) + " is missing");
+        }
         parts.push_back(readPart(*this, element));
     }
 }

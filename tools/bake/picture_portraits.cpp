@@ -4,6 +4,7 @@
 
 #include "bake/animation.h"
 #include "bake/line_layers.h"
+#include "painting/free/guide_fit.h"
 
 namespace crayons {
 namespace {
@@ -12,10 +13,6 @@ namespace {
 constexpr float kScreenDensity = 1.5f;
 /// Characters stay sharp up to this many times their size in the picture.
 constexpr float kCharacterScale = 1.5f;
-
-/// The world units that line art may cover in free drawing, which shows it at kGuideShare of its ItemFreeScale.
-constexpr Vec2 kGuideRoom{6.2f, 4.6f};
-constexpr float kGuideShare = 0.85f;
 
 /// A gallery button's picture, in hundredths of a world unit.
 constexpr Vec2 kCoverSize{236, 216};
@@ -69,8 +66,9 @@ Drawing coverDrawing(const Picture& picture, const std::vector<Part>& stars) {
     }
     for (const Element clip : withClass(drawing.root(), "clip")) freezeClip(clip, 0);
     for (const Part& part : picture.parts) {
-        if (std::ranges::count(stars, part.name, &Part::name) == 0)
+        if (std::ranges::count(stars, part.name, &Part::name) == 0) {
             drawing.addCss('#' + part.name + " { display: none }");
+        }
     }
     return drawing;
 }
@@ -81,7 +79,7 @@ void roundCorners(Image& image, float radius) {
         for (int x = 0; x < image.width(); ++x) {
             const Vec2 intoCorner = glm::max(glm::abs(Vec2(x, y) + 0.5f - half) - (half - radius), 0.0f);
             const float coverage = std::clamp(radius + 0.5f - glm::length(intoCorner), 0.0f, 1.0f);
-            image.at({x, y}).a = static_cast<std::uint8_t>(image.at({x, y}).a * coverage);
+            image.at({x, y}).a = static_cast<std::uint8_t>(static_cast<float>(image.at({x, y}).a) * coverage);
         }
     }
 }

@@ -66,8 +66,9 @@ public:
 
     Json scene() {
         const Element bg = file_.withId("bg");
-        if (!bg || bg != drawnChildren(file_.root()).at(0))
+        if (!bg || bg != drawnChildren(file_.root()).at(0)) {
             file_.fail(file_.root(), "<rect id=\"bg\"> must come first");
+        }
         Json scene{{"extends", "colorGame"}};
         Json controller{{"name", controller_}};
         (has(bg, "data-outside") ? scene : controller)["children"].push_back(background(bg));
@@ -183,8 +184,9 @@ private:
             const std::vector<float> rest = file_.numbers(element, "data-rest", {0, 0, 0});
             return Frame{frame.origin - Vec2(rest[0], rest[1]) * kPixelsPerUnit, kPixelsPerUnit, frame.depth - rest[2]};
         }
-        if (isBound(element) && parent.unit != kPixelsPerUnit)
+        if (isBound(element) && parent.unit != kPixelsPerUnit) {
             return Frame{parent.origin, kPixelsPerUnit, parent.depth};
+        }
         return std::nullopt;
     }
 
@@ -196,8 +198,9 @@ private:
         } else if (hasClass(element, "particles")) {
             object["components"]["ParticleSystem"] = art_.particleSystem(element, frame, nextOrder());
         } else if (const Elements clips = clipsOf(element); !clips.empty()) {
-            if (clips[0] != element && clips != drawnChildren(element))
+            if (clips[0] != element && clips != drawnChildren(element)) {
                 file_.fail(element, "an object with clips holds nothing else");
+            }
             object["components"] = art_.animated(clips, frame, nextOrder());
         } else if (holdsObjects(element)) {
             addContents(object, frame, drawnChildren(element));

@@ -37,8 +37,9 @@ void writeJson(const Path& path, const Json& json) { store(path, asBytes(json.du
 
 std::string inputsOf(const Job& job, const BakeSettings& settings) {
     std::string all = settings.version + '\n' + settings.soundKey;
-    for (const Path& source : job.sources)
+    for (const Path& source : job.sources) {
         all += '\n' + source.filename().string() + ' ' + fingerprint(readFile(source));
+    }
     return fingerprint(asBytes(all));
 }
 
@@ -73,7 +74,7 @@ void findClashes(Ledger& ledger, const Path& content, std::vector<std::string>& 
         for (const std::string& output : record.outputs) {
             const auto [maker, isNew] = makers.emplace(output, name);
             if (isNew) continue;
-            errors.push_back(ContentError(content / name, output + " comes from " + maker->second + " too").what());
+            errors.emplace_back(ContentError(content / name, output + " comes from " + maker->second + " too").what());
             record.inputs.clear();
             ledger.at(maker->second).inputs.clear();
         }

@@ -1,6 +1,7 @@
 #include "bake/raster.h"
 
 #include <algorithm>
+#include <array>
 #include <iterator>
 
 namespace crayons {
@@ -22,7 +23,7 @@ struct Gap {
 };
 
 Gap largestGap(const Image& image) {
-    std::vector<char> used[2] = {std::vector<char>(image.width()), std::vector<char>(image.height())};
+    std::array used{std::vector<char>(image.width()), std::vector<char>(image.height())};
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
             if (image.at({x, y}).a != 0) used[0][x] = used[1][y] = true;

@@ -1,6 +1,7 @@
 #include "bake/scene_art.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 
@@ -31,9 +32,9 @@ Json crayonsOf(const Elements& regions) {
     Json colors = Json::array();
     for (const Element region : regions) {
         const Pixel color = referenceColor(region);
-        char hex[sizeof "#rrggbb"];
-        std::snprintf(hex, sizeof hex, "#%02x%02x%02x", color.r, color.g, color.b);
-        if (std::count(colors.begin(), colors.end(), hex) == 0) colors.push_back(hex);
+        std::array<char, sizeof "#rrggbb"> hex{};
+        std::snprintf(hex.data(), hex.size(), "#%02x%02x%02x", color.r, color.g, color.b);
+        if (std::count(colors.begin(), colors.end(), hex.data()) == 0) colors.push_back(hex.data());
     }
     return colors;
 }

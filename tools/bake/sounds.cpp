@@ -91,15 +91,16 @@ void trim(Samples& samples) {
     const auto audible = [&](float sample) { return std::abs(sample) > quiet; };
     samples.erase(std::find_if(samples.rbegin(), samples.rend(), audible).base(), samples.end());
     samples.erase(samples.begin(), std::ranges::find_if(samples, audible));
-    const int fade = std::min<int>(kFade, std::ssize(samples) / 4);
-    for (int i = 0; i < fade; ++i) samples.rbegin()[i] *= static_cast<float>(i) / fade;
+    const int fade = std::min(kFade, static_cast<int>(samples.size() / 4));
+    for (int i = 0; i < fade; ++i) samples.rbegin()[i] *= static_cast<float>(i) / static_cast<float>(fade);
 }
 
 /// Fades the start in and what lies beyond `length` out, so that steady noise keeps its power once it is folded.
 void crossFade(Samples& samples, std::size_t length) {
     if (samples.size() > 2 * length) samples.resize(2 * length);
     for (std::size_t i = length; i < samples.size(); ++i) {
-        const float angle = std::numbers::pi_v<float> / 2 * (i - length) / (samples.size() - length);
+        const float share = static_cast<float>(i - length) / static_cast<float>(samples.size() - length);
+        const float angle = std::numbers::pi_v<float> / 2 * share;
         samples[i - length] *= std::sin(angle);
         samples[i] *= std::cos(angle);
     }

@@ -169,8 +169,9 @@ void SvgFile::allowData(std::span<const std::string_view> known) const {
 void SvgFile::fail(Element element, const std::string& problem) const {
     std::string tag = element.name();
     for (const char* attribute : {"id", "class"}) {
-        if (has(element, attribute))
+        if (has(element, attribute)) {
             tag += std::string(" ") + attribute + "=\"" + element.attribute(attribute).value() + '"';
+        }
     }
     throw ContentError(location(element.offset_debug()) + ": <" + tag + ">: " + problem);
 }

@@ -31,6 +31,7 @@ Workshop::~Workshop() {
 
 std::string Workshop::run(std::vector<std::string> command) const {
     std::vector<char*> arguments;
+    arguments.reserve(command.size() + 1);
     for (std::string& word : command) arguments.push_back(word.data());
     arguments.push_back(nullptr);
     const Path log = folder_ / "log";
@@ -47,7 +48,7 @@ std::string Workshop::run(std::vector<std::string> command) const {
 
     int status = 0;
     const bool succeeded = ::waitpid(child, &status, 0) == child && status == 0;
-    const std::string printed(asText(readFile(log)));
+    std::string printed(asText(readFile(log)));
     if (!succeeded) throw std::runtime_error(command[0] + " failed: " + printed);
     return printed;
 }

@@ -44,7 +44,7 @@ int scoreOf(std::span<const ItemData> lines) {
     double shares = 0;
     for (const ItemData& line : lines) shares += static_cast<double>(line.current) / static_cast<double>(line.max);
     const float mean = static_cast<float>(shares) / static_cast<float>(lines.size());
-    return std::min<int>(std::lrint(mean * (kFullScore - kBaseScore) + kBaseScore), kFullScore);
+    return std::min(static_cast<int>(std::lrint(mean * (kFullScore - kBaseScore) + kBaseScore)), kFullScore);
 }
 
 }  // namespace crayons

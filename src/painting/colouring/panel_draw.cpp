@@ -63,10 +63,15 @@ void PanelDraw::UIAlignment() {
     if (SA::hasCutout() && isCrampedByCutout(UIadaptation::fit())) itemScale = itemScaleBesideCutout;
 }
 
+float PanelDraw::homeBarLift() { return CrayonStrip::homeBarLift() * stripScale(UIadaptation::fit()); }
+
 void PanelDraw::layOutControls() {
     const float size = 1 / UIadaptation::getOnly3();
+    // The tick rises with the crayons that end under its lid, and the tools move closer together to make room.
+    rightButtonH -= homeBarLift() / static_cast<float>(toolButtons.column().size() - 1);
     pinButtons(size);
     pin(*buttonNormal, size);
+    buttonNormal->position.y += homeBarLift();
     controls = ColouringControls({buttonBack, buttonNormalAll, buttonUpload, buttonNormal,
                                   panel_down->get<CrayonStrip>(), toolButtons.column()});
 }

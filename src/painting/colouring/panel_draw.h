@@ -67,6 +67,8 @@ private:
     void start() override;
     void loadItem();
     void UIAlignment();
+    /// How far an iPhone's home bar raises the crayons, in world units.
+    static float homeBarLift();
     void layOutControls();
     void chooseTool(Tool chosen) override;
     void setButtonState() override;

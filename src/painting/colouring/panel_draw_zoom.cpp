@@ -28,10 +28,21 @@ float zoomScale(const std::vector<float>& itemScale, const Node& target) {
 /// Moves all that a line draws to a sorting layer, and shows its fine line art or the overview's.
 void showLine(const Node& line, SortingLayer layer, bool zoomed) {
     line.get<Sprite>().sortingLayer = layer;
-    for (const char* child : {"lineScale", "draw", "normal", "draw2"})
+    for (const char* child : {"lineScale", "draw", "normal", "draw2"}) {
         line.child(child).get<Sprite>().sortingLayer = layer;
+    }
     line.get<Sprite>().setEnabled(!zoomed);
     line.child("lineScale").get<Sprite>().setEnabled(zoomed);
+}
+
+/// The baked scales leave no room for crayons that a home bar has lifted, so a part that would reach them shrinks.
+float clearOfCrayons(float scale, const Node& target, float lift) {
+    if (lift == 0) return scale;
+    constexpr float kAir = 0.05f;
+    const float room = kZoomedPartPosition.y - crayonsTop(UIadaptation::fit()) - lift - kAir;
+    const float belowOrigin = -target.toParent().bounds(target.get<Sprite>().bounds()).min.y;
+    const float depth = belowOrigin * target.parent()->parent()->toWorld().scale().y;
+    return depth * scale > room && room > 0 ? room / depth : scale;
 }
 
 /// Each colour once, in order of first appearance.
@@ -63,7 +74,7 @@ void PanelDraw::moveToScale(const Node& target) {
     controls.clearForZoom();
     audio().playScaleTo();
     zoom = {.currentItem = part,
-            .scale = zoomScale(itemScale, target),
+            .scale = clearOfCrayons(zoomScale(itemScale, target), target, homeBarLift()),
             .currentItemPos = part.worldPosition(),
             .currentItemRotation = part.worldRotation(),
             .currentItemScale = part.scale,

@@ -11,6 +11,9 @@ namespace crayons {
 /// The world position that a part's origin zooms to.
 inline constexpr Vec3 kZoomedPartPosition{0, 0.1f, 0};
 
+/// What the colouring screen's camera shows at 3:2, in world units.
+inline constexpr Vec2 kColouringView{11.52f, 7.68f};
+
 struct PictureFit {
     Vec2 scale{1, 1};
     float y = 0;
@@ -20,7 +23,7 @@ struct PictureFit {
 inline PictureFit pictureFit(int picture, const ScreenFit& screen) {
     const float full = screen.getOnly();
     const float half = screen.getHalf();
-    const float grounded = -3.84f * (1 - half);
+    const float grounded = -kColouringView.y / 2 * (1 - half);
     if (screen.isWide()) {
         switch (picture) {
             case 3: return {Vec2(full), grounded};
@@ -43,20 +46,23 @@ inline PictureFit pictureFit(int picture, const ScreenFit& screen) {
 }
 
 /// What the colouring screen's camera shows, in world units.
-inline Rect colouringView(const ScreenFit& screen) {
-    return Rect::around({0, 0}, Vec2{11.52f, 7.68f} * screen.getXY());
-}
+inline Rect colouringView(const ScreenFit& screen) { return Rect::around({0, 0}, kColouringView * screen.getXY()); }
 
 /// The scale that a part of this size zooms to when its picture names none.
 inline float fallbackZoomScale(Vec2 part, const ScreenFit& screen) {
     const float across = colouringView(screen).size().x / part.x;
-    const float byHeight = 0.8f * screen.getOnly() * 7.68f / part.y;
+    const float byHeight = 0.8f * screen.getOnly() * kColouringView.y / part.y;
     return 0.85f * (byHeight >= across ? 0.9f * across : byHeight);
 }
 
 /// The scale of the colouring screen's crayon strip.
 inline float stripScale(const ScreenFit& screen) {
     return screen.isWide() ? 1 - (1 - screen.getOnly()) / 1.5f : screen.getHalf();
+}
+
+/// The world y just above the tip of a raised crayon, on a screen without a home bar.
+inline float crayonsTop(const ScreenFit& screen) {
+    return colouringView(screen).min.y + (screen.isWide() ? 1.3f : 1.54f) * stripScale(screen);
 }
 
 /// The widest cut-out that zoomed parts are sized for, in pixels of a screen 1280 wide.
@@ -75,7 +81,7 @@ inline std::array<Rect, 5> controlAreas(const ScreenFit& screen, float cutout = 
     const Rect more{{view.min.x, view.max.y - 2.56f * u}, {left + 1.41f * u, view.max.y}};
     const Rect toolColumn{{-left - 1.41f * u, view.min.y}, view.max};
     const Rect tick{{-left - 1.6f * u, view.min.y}, {view.max.x, view.min.y + 1.3f * u}};
-    const Rect crayons{view.min, {view.max.x, view.min.y + (screen.isWide() ? 1.3f : 1.54f) * stripScale(screen)}};
+    const Rect crayons{view.min, {view.max.x, crayonsTop(screen)}};
     return {backAndHint, more, toolColumn, tick, crayons};
 }
 

@@ -69,8 +69,9 @@ public:
             if (share >= 0 && share <= 1) include(start.x + (b_.x - a_.x) * share, 0);
         }
         if (left > right) return {limits.first, limits.first};
-        const auto column = [&](float x) { return std::clamp(static_cast<int>(x + 0.5f), limits.first, limits.end); };
-        return {column(left), column(right)};
+        // Cutting the fraction off rounds down, since nothing left of column 0 is kept.
+        const IVec2 columns = glm::clamp(IVec2(Vec2{left, right} + 0.5f), limits.first, limits.end);
+        return {columns.x, columns.y};
     }
 
 private:

@@ -53,10 +53,9 @@ CrayonStrip::CrayonStrip() {
     expose("onNormal", &CrayonStrip::onNormal);
 }
 
-float CrayonStrip::rowLift() {
-    if (!UIadaptation::isWide()) return kRowShift;
-    return hasHomeBar() ? 2 * kRowShift : 0;
-}
+float CrayonStrip::rowLift() { return UIadaptation::isWide() ? homeBarLift() : kRowShift; }
+
+float CrayonStrip::homeBarLift() { return UIadaptation::isWide() && hasHomeBar() ? 2 * kRowShift : 0; }
 
 void CrayonStrip::load(const Fields& fields) {
     fields.need("panel_draw", panel_draw);

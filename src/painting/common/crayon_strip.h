@@ -36,6 +36,8 @@ public:
 
     /// How much higher the crayons stand on this screen than on a plain wide one, in the strip's own units.
     static float rowLift();
+    /// The part of that which keeps them above an iPhone's home bar.
+    static float homeBarLift();
 
     /// Comes up with these colours first and the default ones after them, and selects the eighth crayon.
     void onUp(const std::vector<Color>& recommended);

@@ -26,7 +26,7 @@ void saveLayers(std::span<const LayerFiles> all) {
 }
 
 Path CaptureCamera(const Path& folder) {
-    const Path file = folder / kScreenshotFile;
+    Path file = folder / kScreenshotFile;
     writeFile(file, encodeJpeg(engine().screenshot(Passes::Main), kScreenshotQuality));
     return file;
 }

@@ -3,13 +3,10 @@
 #include "engine/engine.h"
 #include "engine/render/sprite.h"
 #include "foundation/exchange.h"
+#include "painting/free/guide_fit.h"
 
 namespace crayons {
 namespace {
-
-constexpr float kShareOfSize = 0.85f;
-/// In world units.
-constexpr float kMostHeight = 4.8f;
 
 std::string templateName(const LineArt& art) { return "C/" + art.picture + "/item" + art.part; }
 
@@ -28,7 +25,7 @@ Node& LineArt::instantiateUnder(Node& parent) const {
     Node& item = instantiate(engine().assets.objectTemplate(templateName(*this)), parent);
     item.name = "item" + part;
     const float height = item.child("line1").get<Sprite>().frame.size.y;
-    const float scale = std::min(item.get<ItemFreeScale>().s * kShareOfSize, kMostHeight / height);
+    const float scale = std::min(item.get<ItemFreeScale>().s * kGuideShare, kMostGuideHeight / height);
     item.scale = {scale, scale, 1};
     return item;
 }

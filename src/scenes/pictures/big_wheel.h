@@ -33,12 +33,12 @@ private:
     void beforeZoom(int part) override {
         hideOverlays();
         if (part > std::ssize(chexiang)) return;
-        zoomedCabin_ = item(part);
-        cabinRotation_ = chexiang[part - 1]->worldRotation();
-        zoomedCabin_->setWorldRotation({0, 0, 0});
+        zoomedCabin = item(part);
+        cabinRotation = chexiang[part - 1]->worldRotation();
+        zoomedCabin->setWorldRotation({0, 0, 0});
     }
     void afterZoom() override {
-        if (const auto cabin = std::exchange(zoomedCabin_, {})) cabin->setWorldRotation(cabinRotation_);
+        if (const auto cabin = std::exchange(zoomedCabin, {})) cabin->setWorldRotation(cabinRotation);
     }
 
     void playUltra() override {
@@ -72,8 +72,8 @@ private:
     Ref<Node> ob1;
     /// The cabins of parts 1 to 5.
     Objects chexiang;
-    Ref<Node> zoomedCabin_;
-    Vec3 cabinRotation_{0};
+    Ref<Node> zoomedCabin;
+    Vec3 cabinRotation{0};
 };
 
 }  // namespace crayons

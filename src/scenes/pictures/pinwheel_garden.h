@@ -14,8 +14,9 @@ private:
     enum Ultra { kBird1, kBird2, kCloud };
 
     void UIAlignment(const Layout& screen) override {
-        for (const int part : {2, 3, 5})
+        for (const int part : {2, 3, 5}) {
             screen.wide ? shift(item(part), 1 / screen.r, 1) : shift(item(part), 1, 1 / screen.r);
+        }
         if (screen.wide) bg->scale = {1, screen.m, 1};
     }
 
