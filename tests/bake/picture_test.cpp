@@ -193,20 +193,21 @@ TEST_F(PictureTest, AZoomedPartIsAsLargeAsFitsOnEveryScreen) {
             const Placed scene = bake(
                 std::string(R"(<g id="item1"><g class="line"><rect fill="#ff0000" )") + size + "/></g></g>", number);
             const Placed part = scene["item1"];
-            const float zoom = scene["PanelDraw"].component("PanelDraw")["itemScale"][0].get<float>() / part.scale;
-            const auto fits = [&](float scale) {
-                return std::ranges::all_of(std::array{4 / 3.0f, 1.55f, 16 / 9.0f, 21 / 9.0f}, [&](float aspect) {
-                    const ScreenFit screen({aspect, 1});
+            const Json scales = scene["PanelDraw"].component("PanelDraw")["itemScale"];
+            for (const float aspect : {4 / 3.0f, 1.49f, 1.5f, 16 / 9.0f, 2.0f, 21 / 9.0f}) {
+                const ScreenFit screen({aspect, 1});
+                const auto fits = [&](float scale) {
                     const Affine map = Affine::of(kZoomedPartPosition, 0, pictureFit(number, screen).scale * scale);
                     const Rect shown =
                         (map * Affine{.origin = -part.position}).bounds(grown(part["target"].area(), -0.001f));
                     const auto clear = [&](const Rect& control) { return control.intersected(shown).empty(); };
                     return shown.intersected(colouringView(screen)) == shown &&
                            std::ranges::all_of(controlAreas(screen), clear);
-                });
-            };
-            EXPECT_TRUE(fits(zoom)) << number << ' ' << size;
-            EXPECT_FALSE(fits(zoom * 1.15f)) << number << ' ' << size;
+                };
+                const float zoom = scales[zoomRange(screen)][0].get<float>() / part.scale;
+                EXPECT_TRUE(fits(zoom)) << number << ' ' << size << ' ' << aspect;
+                EXPECT_FALSE(fits(zoom * 1.15f)) << number << ' ' << size << ' ' << aspect;
+            }
         }
     }
 }

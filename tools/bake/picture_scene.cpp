@@ -81,8 +81,10 @@ public:
         fields["bg"] = "bg";
         for (const Part& part : picture_.parts) {
             fields["itemGO"].push_back(part.name);
-            panel["itemScale"].push_back(toJson(part.zoom.magnification / part.density));
-            panel["itemScaleBesideCutout"].push_back(toJson(part.zoom.besideCutout / part.density));
+            for (std::size_t range = 0; range < kZoomRanges; ++range) {
+                panel["itemScale"][range].push_back(toJson(part.zoom.magnification[range] / part.density));
+                panel["itemScaleBesideCutout"][range].push_back(toJson(part.zoom.besideCutout[range] / part.density));
+            }
         }
         controller["components"]["CanvasActions" + std::to_string(picture_.number)] = fields;
         Json screen{{"name", "PanelDraw"}, {"children", Json::array({controller})}};

@@ -1,15 +1,10 @@
 #include "bake/zoom_fit.h"
 
 #include <algorithm>
-#include <array>
-
-#include "painting/colouring/picture_fit.h"
 
 namespace crayons {
 namespace {
 
-constexpr std::array kAspects{4 / 3.0f,  1.4f, 1.45f, 1.499f, 1.5f,      1.6f, 1.7f,
-                              16 / 9.0f, 1.9f, 2.0f,  2.2f,   21 / 9.0f, 2.4f};
 /// World units between a zoomed part and the edge of the screen.
 constexpr float kMargin = 0.12f;
 constexpr float kMostMagnification = 32;
@@ -39,37 +34,56 @@ std::vector<Rect> slicesOf(const Raster& part) {
     return slices;
 }
 
-bool fitsOn(const ScreenFit& screen, int picture, const std::vector<Rect>& slices, const ZoomFit& fit, bool cramped) {
-    const Vec2 scale = pictureScale(picture, screen) * fit.magnification / kPixelsPerUnit;
+/// A part's outline, and the point that it zooms about.
+struct Outline {
+    int picture;
+    const std::vector<Rect>& slices;
+    Vec2 origin;
+};
+
+bool fitsOn(const ScreenFit& screen, float cutout, const Outline& part, float magnification) {
+    const Vec2 scale = pictureScale(part.picture, screen) * magnification / kPixelsPerUnit;
     const Rect view = grown(colouringView(screen), -kMargin);
-    const auto controls = controlAreas(screen, cramped || !isCrampedByCutout(screen) ? kWidestCutout : 0);
-    const auto toWorld = [&](Vec2 point) { return (point - fit.origin) * scale + Vec2(kZoomedPartPosition); };
-    return std::ranges::all_of(slices, [&](const Rect& slice) {
+    const auto controls = controlAreas(screen, cutout);
+    const auto toWorld = [&](Vec2 point) { return (point - part.origin) * scale + Vec2(kZoomedPartPosition); };
+    return std::ranges::all_of(part.slices, [&](const Rect& slice) {
         const Rect shown{toWorld(slice.min), toWorld(slice.max)};
         return shown.intersected(view) == shown &&
                std::ranges::all_of(controls, [&](const Rect& control) { return control.intersected(shown).empty(); });
     });
 }
 
-ZoomFit largestAbout(Vec2 origin, int picture, const std::vector<Rect>& slices, bool cramped = false) {
+float largestOn(float aspect, float cutout, const Outline& part) {
     float fits = 0;
     float tooLarge = kMostMagnification;
     for (int step = 0; step < kSearchSteps; ++step) {
-        const ZoomFit tried{origin, (fits + tooLarge) / 2};
-        const auto fitsAt = [&](float aspect) {
-            return fitsOn(ScreenFit({aspect, 1}), picture, slices, tried, cramped);
-        };
-        (std::ranges::all_of(kAspects, fitsAt) ? fits : tooLarge) = tried.magnification;
+        const float tried = (fits + tooLarge) / 2;
+        (fitsOn(ScreenFit({aspect, 1}), cutout, part, tried) ? fits : tooLarge) = tried;
     }
-    return {origin, fits};
+    return fits;
 }
 
-ZoomFit largestAboutAnyOrigin(const Rect& area, int picture, const std::vector<Rect>& slices) {
-    ZoomFit best{area.center(), 0};
+std::array<float, kZoomRanges> largestByRange(float cutout, const Outline& part) {
+    // The controls change at 3:2, so a range ends just short of the next.
+    constexpr float kJustShort = 0.001f;
+    std::array<float, kZoomRanges> largest;
+    for (std::size_t range = 0; range < kZoomRanges; ++range) {
+        largest[range] = std::min(largestOn(kZoomAspects[range], cutout, part),
+                                  largestOn(kZoomAspects[range + 1] - kJustShort, cutout, part));
+    }
+    return largest;
+}
+
+/// The origin that lets the part zoom largest on the screen that suits it least.
+Vec2 bestOrigin(const Rect& area, int picture, const std::vector<Rect>& slices) {
+    Vec2 best = area.center();
+    float largest = 0;
     for (const int drop : kDrops) {
-        const Vec2 below{0, area.size().y * static_cast<float>(drop) / 100};
-        const ZoomFit fit = largestAbout(area.center() - below, picture, slices);
-        if (fit.magnification > best.magnification) best = fit;
+        const Vec2 origin = area.center() - Vec2{0, area.size().y * static_cast<float>(drop) / 100};
+        const float magnification = std::ranges::min(largestByRange(0, {picture, slices, origin}));
+        if (magnification <= largest) continue;
+        best = origin;
+        largest = magnification;
     }
     return best;
 }
@@ -84,9 +98,8 @@ float overviewDensity(int picture) {
 
 ZoomFit fitZoom(int picture, const Raster& part, std::optional<Vec2> origin) {
     const std::vector<Rect> slices = slicesOf(part);
-    ZoomFit fit = origin ? largestAbout(*origin, picture, slices) : largestAboutAnyOrigin(part.area(), picture, slices);
-    fit.besideCutout = largestAbout(fit.origin, picture, slices, true).magnification;
-    return fit;
+    const Outline outline{picture, slices, origin ? *origin : bestOrigin(part.area(), picture, slices)};
+    return {outline.origin, largestByRange(0, outline), largestByRange(kWidestCutout, outline)};
 }
 
 }  // namespace crayons

@@ -60,7 +60,7 @@ void PanelDraw::UIAlignment() {
     const PictureFit fit = pictureFit(Exchange::pictureNumber(), UIadaptation::fit());
     node().scale = {node().scale.x * fit.scale, 1};
     node().position.y = fit.y;
-    if (SA::hasCutout() && isCrampedByCutout(UIadaptation::fit())) itemScale = itemScaleBesideCutout;
+    if (SA::hasCutout()) itemScale = itemScaleBesideCutout;
 }
 
 float PanelDraw::homeBarLift() { return CrayonStrip::homeBarLift() * stripScale(UIadaptation::fit()); }

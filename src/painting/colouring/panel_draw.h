@@ -108,10 +108,10 @@ private:
     Ref<Node> bgPaint;
     /// The tick in the lower right corner, which ends the painting of a part as the back button does.
     Ref<Node> buttonNormal;
-    /// Each part's local scale when zoomed; 0 or none to have it worked out.
-    std::vector<float> itemScale;
+    /// For each range of kZoomAspects, each part's local scale when zoomed; 0 or none to have it worked out.
+    std::vector<std::vector<float>> itemScale;
     /// Takes its place where a cut-out leaves less room.
-    std::vector<float> itemScaleBesideCutout;
+    std::vector<std::vector<float>> itemScaleBesideCutout;
     ObjectTemplate scoreInstantiate;
     /// The burst over a part that has come back coloured.
     ObjectTemplate colorInstantiate;

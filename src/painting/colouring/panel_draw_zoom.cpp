@@ -19,9 +19,12 @@ namespace {
 constexpr float kZoomSeconds = 1;
 constexpr float kBurstSeconds = 0.5f;
 
-float zoomScale(const std::vector<float>& itemScale, const Node& target) {
+float zoomScale(const std::vector<std::vector<float>>& itemScale, const Node& target) {
     const int number = partNumber(target.parent()->name);
-    if (number <= std::ssize(itemScale) && itemScale[number - 1] != 0) return itemScale[number - 1];
+    if (const std::size_t range = zoomRange(UIadaptation::fit()); range < itemScale.size()) {
+        const std::vector<float>& scales = itemScale[range];
+        if (number <= std::ssize(scales) && scales[number - 1] != 0) return scales[number - 1];
+    }
     return fallbackZoomScale(target.get<Sprite>().bounds().size(), UIadaptation::fit());
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 
 #include "foundation/screen_fit.h"
@@ -68,8 +69,16 @@ inline float crayonsTop(const ScreenFit& screen) {
 /// The widest cut-out that zoomed parts are sized for, in pixels of a screen 1280 wide.
 inline constexpr float kWidestCutout = 100;
 
-/// Whether a cut-out would push the controls onto a zoomed part. Longer screens have room to spare.
-inline bool isCrampedByCutout(const ScreenFit& screen) { return screen.getOnly2() < 0.99f; }
+/// Pictures grow and shrink with the screen's shape, each in its own way, so no one zoom suits every screen. Parts are
+/// sized for each range between two of these aspect ratios.
+inline constexpr std::array kZoomAspects{1.33f, 1.41f, 1.5f, 1.59f, 1.68f, 1.77f, 1.87f, 1.98f, 2.1f, 2.2f, 2.3f, 2.4f};
+inline constexpr std::size_t kZoomRanges = kZoomAspects.size() - 1;
+
+/// The range that a screen lies in, or the nearest.
+inline std::size_t zoomRange(const ScreenFit& screen) {
+    const auto first = kZoomAspects.begin() + 1;
+    return std::upper_bound(first, kZoomAspects.end() - 1, screen.getOnly2() * 16 / 9) - first;
+}
 
 /// What the controls cover while a part is zoomed, with a little air around them, in world units. `cutout` is how far
 /// a cut-out moves them inwards, in pixels of a screen 1280 wide.
