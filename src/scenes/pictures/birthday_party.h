@@ -5,17 +5,17 @@
 
 namespace crayons {
 
-/// The bear rocks, the candles burn, the balloons sparkle and sweets fall. At the end a star turns in confetti.
+/// The panda rocks, the candles burn, the balloons sparkle and sweets fall. At the end a star turns in confetti.
 class CanvasActions10 final : public CanvasActions {
 public:
     CanvasActions10() {
-        listAction = {{kBear, {0}}};
+        listAction = {{kPanda, {0}}};
         listActionAdd = {{kCake, {0, 1}}, {kBalloons, {2}}, {kPinata, {3}}};
         stampsAloneCount = true;
     }
 
 private:
-    enum Part { kBear = 1, kCake, kBalloons, kPinata };
+    enum Part { kPanda = 1, kCake, kBalloons, kPinata };
     enum Ultra { kStar, kConfetti, kFountain };
 
     void UIAlignment(const Layout& screen) override {
