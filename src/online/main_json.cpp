@@ -10,6 +10,8 @@ namespace crayons {
 namespace {
 
 constexpr int kTimeOutSeconds = 5;
+/// Room for thousands of entries. Once parsed, a hostile document takes dozens of times its size.
+constexpr std::size_t kLongestDocument = 1 << 20;
 
 }  // namespace
 
@@ -40,6 +42,7 @@ void MainJson::onOnlineJsonDone(const std::string& text) {
         return;
     }
     try {
+        if (text.size() > kLongestDocument) throw std::runtime_error("it is too long");
         const auto document = nlohmann::json::parse(text);
         const nlohmann::json& entries = document.at("xcx");
         if (!entries.is_array()) throw std::runtime_error("\"xcx\" is not an array");

@@ -36,6 +36,7 @@ TEST_F(OnlineList, OnlyAWellFormedDocumentIsTakenOver) {
         {{R"({"xcx": {"id": "a"}})"}, State::LOADING},
         {{"[1]"}, State::LOADING},
         {{std::string(200000, '[')}, State::LOADING},
+        {{R"({"xcx": []})" + std::string(2 << 20, ' ')}, State::LOADING},
         {{R"({"xcx": []})"}, State::SUCCESS},
     };
     for (const auto& [reply, state] : cases) {
@@ -99,7 +100,8 @@ protected:
     std::vector<std::string> cachedNames() const {
         std::vector<std::string> names;
         std::error_code missing;
-        for (const auto& file : std::filesystem::directory_iterator(cache, missing)) names.push_back(file.path().filename());
+        for (const auto& file : std::filesystem::directory_iterator(cache, missing))
+            names.push_back(file.path().filename());
         return names;
     }
 
@@ -127,8 +129,9 @@ TEST_F(PromoTile, DownloadsEachNameOnceAndKeepsItInTheFormatOfItsName) {
 TEST_F(PromoTile, ShowsNothingForALocalFileOrABadPicture) {
     const std::string work = (engine().dataFolder() / "work.png").string();
     writeFile(work, pictureOf(5));
-    for (const std::string& url : {work, "file://" + work, server.redirect("/sly.png", "file://" + work), server.serve("/text.png", "text"),
-                                   server.serve("/vast.png", encodePng(Image({20000, 1}, kWhitePixel))), std::string()}) {
+    for (const std::string& url :
+         {work, "file://" + work, server.redirect("/sly.png", "file://" + work), server.serve("/text.png", "text"),
+          server.serve("/vast.png", encodePng(Image({20000, 1}, kWhitePixel))), std::string()}) {
         EXPECT_EQ(show(url), 0) << url;
         EXPECT_EQ(tile.state(), TileState::FAIL) << url;
     }

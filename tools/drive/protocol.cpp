@@ -77,7 +77,7 @@ public:
     }
     template <class T>
     T last() {
-        const T value = next<T>();
+        T value = next<T>();
         end();
         return value;
     }
