@@ -31,7 +31,7 @@ void Exchange::reset() {
     clone = CLONE::ORIGIN;
 }
 
-int Exchange::pictureNumber() { return parseInt(replaceAll(CanvasName, "Canvas", "")).value_or(0); }
+int Exchange::pictureNumber() { return parseInt(replaceAll(CanvasName, kPicturePrefix, "")).value_or(0); }
 
 std::string Exchange::GetRandomString(int length, bool useNum, bool useLow, bool useUpp, bool useSpe,
                                       const std::string& custom) {

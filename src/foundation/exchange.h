@@ -11,6 +11,8 @@ enum class VERSION { V550_ORIGIN, V550_AD, V560 };
 enum class CLONE { ORIGIN, HP1, G1, G2, G3 };
 
 inline constexpr int kPictureCount = 24;
+/// A picture's name is this and its number.
+inline const std::string kPicturePrefix = "Canvas";
 
 /// Process-wide state. None of it is saved.
 class Exchange {

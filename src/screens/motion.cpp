@@ -26,7 +26,7 @@ void Motion::time(Tween& tween) const {
     if (yoyo_) tween.yoyo();
 }
 
-void PopIn::start() {
+void PopIn::onEnable() {
     constexpr float kFromScale = 0.8f, kSeconds = 0.25f;
     const auto grow = [&node = node()](float progress) { node.drawScale = std::lerp(kFromScale, 1.0f, progress); };
     grow(0);

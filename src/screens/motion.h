@@ -27,9 +27,9 @@ private:
     bool yoyo_ = false;
 };
 
-/// Makes its object spring up to its size when it starts. Only the drawing changes, so it takes taps at once.
+/// Makes its object spring up to its size whenever it is shown. Only the drawing changes, so it takes taps at once.
 class PopIn final : public Component {
-    void start() override;
+    void onEnable() override;
 };
 
 }  // namespace crayons

@@ -7,9 +7,6 @@
 
 namespace crayons {
 
-using Texts = std::vector<std::string>;
-using Calls = std::vector<HostArguments>;
-
 inline Bytes pngOf(IVec2 size) { return encodePng(Image(size, Pixel{255, 0, 0, 255})); }
 
 /// The app in its first scene, where no screen talks to the facade, and a server to download from.

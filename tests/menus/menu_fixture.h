@@ -7,8 +7,6 @@
 
 namespace crayons {
 
-using Calls = std::vector<HostArguments>;
-
 /// The app at its main menu, with what the tests of the menu and the picture gallery share.
 class MenuApp : public TestApp {
 public:

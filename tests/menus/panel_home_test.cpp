@@ -119,7 +119,7 @@ TEST(Gallery, APromoOpensWhenItsPictureArrivesAndNeverOverwritesTheAppsSettings)
         ads().wxList = {{1, {.id = id}}};
         app.object("panelWX").get<Tile>().set(id, picture, "page", 1);
         finishTransfers();
-        app.wait(0.1);
+        app.wait(1);
     };
 
     offer("gh_kites");

@@ -2,27 +2,13 @@
 #include "foundation/exchange.h"
 #include "foundation/lock_screen.h"
 #include "menus/menu_fixture.h"
+#include "support/gate.h"
 
 namespace crayons {
 namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
-
-/// Answers the gate's question as a grown-up would.
-void passGate(MenuApp& app) {
-    const std::map<std::string, std::string> prefixes{
-        {"动物", "p_an"}, {"衣服", "p_cl"}, {"饮料", "p_dr"}, {"水果", "p_fr"}, {"蔬菜", "p_vg"}};
-    const std::string question = app.object("up/title").get<Text>().text;
-    const auto asked = std::ranges::find_if(
-        prefixes, [&](const auto& entry) { return question.find(entry.first) != std::string::npos; });
-    std::vector<std::string> right;
-    for (int i = 1; i <= 6; ++i) {
-        const std::string tile = "lines/bg" + std::to_string(i);
-        if (app.spriteOf(tile).starts_with(asked->second)) right.push_back(tile);
-    }
-    for (const std::string& tile : right) app.tap(tile);
-}
 
 std::vector<bool> switchesShownOn(const MenuApp& app) {
     std::vector<bool> on;

@@ -11,7 +11,10 @@ namespace crayons {
 /// The app on the colouring screen of a picture, by default the dinosaurs.
 class ColouringApp : public TestApp {
 public:
-    explicit ColouringApp(const Launch& setup = {}, int picture = 12) : TestApp(setup) { openPicture(picture); }
+    /// Without a picture it stays at the menu.
+    explicit ColouringApp(const Launch& setup = {}, std::optional<int> picture = 12) : TestApp(setup) {
+        if (picture) openPicture(*picture);
+    }
 
     /// Taps a part, and waits until it and the tools have arrived.
     void zoomIn(int number) {

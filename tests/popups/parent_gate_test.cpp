@@ -1,9 +1,9 @@
 #include <set>
 
 #include "engine/render/sprite.h"
-#include "engine/render/text.h"
 #include "popups/popup_app.h"
 #include "screens/popups/panel_parent.h"
+#include "support/gate.h"
 
 namespace crayons {
 namespace {
@@ -12,34 +12,17 @@ class ParentGate : public testing::Test {
 protected:
     ParentGate() { app.make<PanelParent>("PanelParent").initDelegate(app.recorder()); }
 
-    /// The tiles, sorted as a parent would after reading the question.
-    struct Deal {
-        std::string category;
-        Texts right, wrong;
-        std::set<std::string> pictures;
-    };
-    Deal read() const {
-        const std::map<std::string, std::string> words{
-            {"p_an", "动物"}, {"p_cl", "衣服"}, {"p_dr", "饮料"}, {"p_fr", "水果"}, {"p_vg", "蔬菜"}};
-        Deal deal;
-        for (const auto& [key, word] : words) {
-            if (app.object("up/title").get<Text>().text == "请选择下图中所有的<color=#FF615B>" + word + "</color>")
-                deal.category = key;
-        }
-        for (int i = 1; i <= 6; ++i) {
-            const std::string tile = "lines/bg" + std::to_string(i);
-            const std::string& picture = app.object(tile).get<Sprite>().frame.name;
-            (picture.starts_with(deal.category) ? deal.right : deal.wrong).push_back(tile);
-            deal.pictures.insert(picture);
-        }
-        return deal;
+    std::set<std::string> pictures() const {
+        std::set<std::string> names;
+        for (int i = 1; i <= 6; ++i) names.insert(app.object("lines/bg" + std::to_string(i)).get<Sprite>().frame.name);
+        return names;
     }
 
     PopupApp app;
 };
 
 TEST_F(ParentGate, PassesOnlyWhenExactlyTheRightTilesAreMarked) {
-    const Deal deal = read();
+    const GateTiles deal = readGate(app);
     for (const Texts& tiles : {deal.wrong, deal.right}) {
         for (const std::string& tile : tiles) app.tap(tile);
     }
@@ -59,8 +42,8 @@ TEST_F(ParentGate, RefreshClearsTheMarksAndDealsEveryKindOfQuestion) {
         app.tap("lines/bg6");
         app.tap("buttonReflesh");
         ASSERT_FALSE(app.shown("flag"));
-        const Deal deal = read();
-        ASSERT_EQ(deal.pictures.size(), 6u);
+        const GateTiles deal = readGate(app);
+        ASSERT_EQ(pictures().size(), 6u);
         categories.insert(deal.category);
         rightCounts.insert(deal.right.size());
         rightPlaces.insert(deal.right.begin(), deal.right.end());

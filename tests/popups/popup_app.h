@@ -6,9 +6,6 @@
 
 namespace crayons {
 
-using Texts = std::vector<std::string>;
-using Calls = std::vector<HostArguments>;
-
 /// The app in an empty scene whose one object holds the back key, with a record of what popups report.
 class PopupApp : public TestApp {
 public:

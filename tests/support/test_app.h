@@ -8,6 +8,9 @@
 
 namespace crayons {
 
+using Texts = std::vector<std::string>;
+using Calls = std::vector<HostArguments>;
+
 inline constexpr IVec2 k4By3{1024, 768}, k3By2{1152, 768}, k16By9{1280, 720}, k21By9{1680, 720};
 
 struct Launch {

@@ -1,6 +1,5 @@
-#include <bit>
-
 #include "bridge/ad_control.h"
+#include "support/gate.h"
 #include "works/gallery_app.h"
 
 namespace crayons {
@@ -11,11 +10,9 @@ using testing::IsEmpty;
 
 Path shareFile() { return engine().dataFolder() / "map1/share.jpg"; }
 
-/// Gets past the parent gate without reading it: this order of taps goes through every set of marks.
 void openSharePanel(GalleryApp& app) {
     app.press({"share"});
-    for (unsigned step = 1; step < 64 && !app.shown("panelshare"); ++step)
-        app.tap("lines/bg" + std::to_string(std::countr_zero(step) + 1));
+    passGate(app);
     app.settle();
 }
 

@@ -60,7 +60,7 @@ std::vector<Job> findJobs(const Path& content, const std::string& soundKey) {
             add([=] { return bakePicture(source); });
         } else if (is("sprites/", ".svg")) {
             add([=] { return bakeSpriteSheet(source); });
-        } else if (is("scenes/", ".json") || is("templates/", ".json")) {
+        } else if (is("scenes/", ".json") || is("templates/", ".json") || is("tables/", ".json")) {
             add([=] { return oneFile(name, sceneData(source, soundKey)); });
         } else if (is("sounds/common/", ".abc") || is("sounds/common/", ".sox")) {
             common.push_back(source);

@@ -13,6 +13,7 @@ constexpr float kPressSeconds = 0.06f;
 
 void TouchButton::load(const Fields& fields) {
     fields.read("press", showsPress_);
+    fields.read("deliberate", deliberate_);
     fields.read("handler", handler_);
     fields.read("target", target_);
     if (handler_.empty()) return;

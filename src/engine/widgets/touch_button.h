@@ -27,6 +27,8 @@ private:
     Ref<Node> target_;
     std::string handler_;
     bool showsPress_ = true;
+    /// Ignores the rest of a double tap that began on something else, such as the button that brought it up.
+    bool deliberate_ = false;
     bool held_ = false;
 };
 

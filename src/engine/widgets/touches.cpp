@@ -3,11 +3,19 @@
 #include <cmath>
 #include <utility>
 
+#include "engine/engine.h"
 #include "engine/input/box_collider.h"
 #include "engine/widgets/scroll_area.h"
 #include "engine/widgets/touch_button.h"
 
 namespace crayons {
+namespace {
+
+/// How soon and how near, as a share of the screen's height, a press must follow another to be its echo.
+constexpr double kDoubleTapSeconds = 0.5;
+constexpr float kDoubleTapReach = 0.06f;
+
+}  // namespace
 
 namespace {
 
@@ -25,6 +33,7 @@ void Touches::dispatch(Input& input) {
     const bool back = input.backKeyDown();
     Node* panel = modal && modal->activeInTree() ? modal.get() : nullptr;
     if (panel) input.swallow();
+    if (back) pressTime_.reset();
 
     if (pointer.wentDown) begin(pointer.position, panel);
     if (pointer.held) follow(pointer.position, input.slop());
@@ -33,19 +42,29 @@ void Touches::dispatch(Input& input) {
 }
 
 void Touches::begin(Vec2 point, const Node* within) {
-    pressPoint_ = point;
     scrolling_ = false;
     Node* hit = raycast(point);
+    const bool spilled = spillsOver(point, hit);
     if (!hit || (within && !hit->isWithin(*within))) return;
 
     area_ = areaAround(hit);
     if (area_) area_->grab(point);
 
     auto* button = hit->tryGet<TouchButton>();
-    if (!button || !button->running()) return;
+    if (!button || !button->running() || (spilled && button->deliberate_)) return;
     button_ = button;
     button->held_ = true;
     button->pressed.raise(*hit);
+}
+
+bool Touches::spillsOver(Vec2 point, Node* hit) {
+    const double now = engine().time();
+    const float reach = kDoubleTapReach * static_cast<float>(engine().screen.size().y);
+    const bool again = pressTime_ && now - *pressTime_ < kDoubleTapSeconds && glm::distance(point, pressPoint_) < reach;
+    pressTime_ = now;
+    pressPoint_ = point;
+    if (!again) firstTapped_ = hit;
+    return firstTapped_.get() != hit;
 }
 
 void Touches::follow(Vec2 point, float slop) {

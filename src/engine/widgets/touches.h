@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/input/input.h"
 #include "engine/scene/node.h"
 
@@ -19,12 +21,17 @@ public:
 
 private:
     void begin(Vec2 point, const Node* within);
+    /// Notes a press, and tells whether it goes on with a run of quick taps that began on another object.
+    bool spillsOver(Vec2 point, Node* hit);
     void follow(Vec2 point, float slop);
     void end(Vec2 point);
 
     Ref<TouchButton> button_;
     Ref<ScrollArea> area_;
     Vec2 pressPoint_{0};
+    /// None before the first press, and after the back key: taps on either side of that are no double tap.
+    std::optional<double> pressTime_;
+    Ref<Node> firstTapped_;
     bool scrolling_ = false;
 };
 

@@ -19,7 +19,6 @@
 namespace crayons {
 namespace {
 
-constexpr std::string_view kButtonPrefix = "Canvas";
 constexpr float kNeverScrolled = -1;
 constexpr Vec3 kMoreTilt{0, 0, -30};
 constexpr float kMoreTiltSeconds = 0.7f;
@@ -55,8 +54,9 @@ void PanelHome::load(const Fields& fields) {
 }
 
 void PanelHome::onEnable() {
-    for (const Ref<Node>& button : buttons_)
+    for (const Ref<Node>& button : buttons_) {
         button->get<TouchButton>().clicked.add(*this, [this](Node& item) { onButton(item); });
+    }
 }
 
 void PanelHome::onDisable() {
@@ -96,7 +96,7 @@ void PanelHome::init() {
 void PanelHome::onButton(const Node& item) {
     ads().initVideo();
     ads().initFullVideo();
-    canvasNum_ = item.name.substr(kButtonPrefix.size());
+    canvasNum_ = item.name.substr(kPicturePrefix.size());
     loading();
 }
 
@@ -104,16 +104,13 @@ void PanelHome::loading() {
     saveScroll();
     LockScreen::getInstance().lockAll();
     ActivityControl::Statistics("open_scene", "scene" + canvasNum_);
-    Exchange::CanvasName = "Canvas" + canvasNum_;
+    Exchange::CanvasName = kPicturePrefix + canvasNum_;
     audio().playButton();
     audio().stopEffectCommon(kGalleryGreeting);
     loadSound(Exchange::pictureNumber());
     ads().hideBanner(true);
     stopAnsweringRest(*this);
-    ads().IsCanShowRest = false;
-    instantiate(panelLoadingInstantiate_).get<PanelLoading>().initDelegate([this](const std::string&) {
-        engine().loadScene("colorGame" + canvasNum_);
-    });
+    loadPictureScene(panelLoadingInstantiate_, canvasNum_);
 }
 
 void PanelHome::loadSound(int i) {

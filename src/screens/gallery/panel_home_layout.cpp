@@ -58,8 +58,9 @@ void PanelHome::UIAlignment() {
 }
 
 void PanelHome::layOutButtons() {
-    for (int slot = 0; const int picture : seq_)
-        content().child("Canvas" + std::to_string(picture)).position = slotPosition(slot++);
+    for (int slot = 0; const int picture : seq_) {
+        content().child(kPicturePrefix + std::to_string(picture)).position = slotPosition(slot++);
+    }
     for (const Ref<Node>& button : buttons_) {
         button->get<BoxCollider>().setEnabled(true);
         button->get<SpriteAnimator>().play();

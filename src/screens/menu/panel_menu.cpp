@@ -73,7 +73,7 @@ void PanelMenu::load(const Fields& fields) {
 void PanelMenu::start() {
     ads().IsCanShowFullVideo = false;
     setCurrentGO();
-    stretchToScreen(*bg_);
+    UIAlignment();
     init();
     ads().IsCanShowRest = true;
     ads().hideBanner(true);
@@ -86,6 +86,8 @@ void PanelMenu::start() {
     ads().startFullVideoAD();
 }
 
+void PanelMenu::UIAlignment() const { stretchToScreen(*bg_); }
+
 void PanelMenu::init() {
     ads().GetHomeIconStr();
     ads().initVideo();
@@ -96,8 +98,9 @@ void PanelMenu::init() {
     initCommunity();
     initPanelSex();
     if (!buttonsBreathe()) return;
-    for (const Ref<Node>& button : {start_, buttonRep_, buttonLine_})
+    for (const Ref<Node>& button : {start_, buttonRep_, buttonLine_}) {
         tween::scale(*button, kBreathScale, kBreathSeconds).yoyo();
+    }
 }
 
 void PanelMenu::onStart() {

@@ -30,6 +30,7 @@ private:
 
     // panel_menu.cpp: arriving and leaving.
     void start() override;
+    void UIAlignment() const;
     void init();
     void onStart();
     void onFreeLine();
@@ -72,7 +73,7 @@ private:
     void onButtonLeft3() { onButtonLeft(3); }
     void onButtonLeft4() { onButtonLeft(4); }
     void onButtonEventSure(const Node& button);
-    void onButtonEventClose();
+    void onButtonEventClose() const;
     void showGameCenter();
     void showGameRecommend();
     void showIconAD();

@@ -139,8 +139,9 @@ void PanelMenu::onButtonLeft(int number) {
     const Offer& offer = kOffers.at(number - 1);
     AndroidControl::Statistics("home_button", offer.statistics);
     audio().playButton();
-    if (offer.isDownload && AndroidControl::HomeButtonLeftState(0) != "none")
+    if (offer.isDownload && AndroidControl::HomeButtonLeftState(0) != "none") {
         return AndroidControl::ShowHomeButtonLeft(number);
+    }
     beginModal();
     panelButtonLeft_->setActive(true);
     panelButtonLeft_->child("title").get<Text>().text = offer.title;
@@ -153,7 +154,7 @@ void PanelMenu::onButtonEventSure(const Node& button) {
     AndroidControl::ShowHomeButtonLeft(parseInt(button.name).value());
 }
 
-void PanelMenu::onButtonEventClose() {
+void PanelMenu::onButtonEventClose() const {
     endModal(Banner::StaysHidden);
     panelButtonLeft_->setActive(false);
     audio().playButton();

@@ -59,8 +59,9 @@ void NativeAdSlot::onButtonImage() {
     if (state_ != State::Pictures) return;
     // A picture that the host has withdrawn has no index any more: its old one may be another ad's by now.
     for (const auto& picture : ads().Natives()) {
-        if (picture->image.texture == image_->get<Sprite>().frame.texture)
+        if (picture->image.texture == image_->get<Sprite>().frame.texture) {
             return ads().clickNativeAdReport(picture->index);
+        }
     }
 }
 

@@ -1,5 +1,7 @@
 #include "screens/popups/panel_exit.h"
 
+#include <array>
+
 #include "engine/scene/fields.h"
 #include "foundation/audio_manager.h"
 
@@ -10,8 +12,8 @@ struct Question {
     std::string_view type;
     std::string_view title;
 };
-constexpr Question kQuestions[]{
-    {PanelExit::kExit, "确认退出"}, {PanelExit::kReturn, "确认返回"}, {PanelExit::kRest, "休息一下吧"}};
+constexpr auto kQuestions = std::to_array<Question>(
+    {{PanelExit::kExit, "确认退出"}, {PanelExit::kReturn, "确认返回"}, {PanelExit::kRest, "休息一下吧"}});
 
 }  // namespace
 
@@ -40,7 +42,7 @@ void PanelExit::onBackKey() { type_ == kRest ? onButtonQuit() : onButtonClose();
 
 void PanelExit::dress() {
     const auto question = std::ranges::find(kQuestions, type_, &Question::type);
-    if (question == std::end(kQuestions)) return;
+    if (question == kQuestions.end()) return;
     title_->text = question->title;
     bg_->setSprite("exit_" + type_);
     if (type_ == kRest) {

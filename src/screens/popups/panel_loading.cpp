@@ -27,4 +27,10 @@ void PanelLoading::onButtonClose() {
     report("close");
 }
 
+void loadPictureScene(const ObjectTemplate& prompt, const std::string& number) {
+    ads().IsCanShowRest = false;
+    PanelLoading& loading = instantiate(prompt).get<PanelLoading>();
+    loading.initDelegate([number](const std::string&) { engine().loadScene("colorGame" + number); });
+}
+
 }  // namespace crayons

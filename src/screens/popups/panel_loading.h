@@ -6,7 +6,7 @@
 namespace crayons {
 
 /// The loading prompt. It ignores the back key, and reports "close" by itself after three seconds.
-/// Its opener does not mark a popup as up, and leaves it to the scene load to take it away.
+/// It is not marked as a popup that is up, and only the scene load takes it away.
 class PanelLoading final : public Popup<std::string>, public ActivityAdCalls<PanelLoading> {
 public:
     PanelLoading();
@@ -21,5 +21,9 @@ private:
 
     Ref<NativeAdSlot> slot_;
 };
+
+/// Puts up the loading prompt, which then leads to the colouring scene of that picture number.
+/// `prompt` is the template "PanelLoading".
+void loadPictureScene(const ObjectTemplate& prompt, const std::string& number);
 
 }  // namespace crayons

@@ -10,8 +10,6 @@
 namespace crayons {
 namespace {
 
-const std::string kPicturePrefix = "Canvas";
-
 void showPicture(Node& button, const std::string& pictureName) {
     const std::string number = pictureName.substr(kPicturePrefix.size());
     button.get<SpriteAnimator>().play(number);
@@ -49,10 +47,7 @@ void PanelMenuPush::openPicture(const std::string& number) {
     audio().setEffectCanvas({});
     LockScreen::getInstance().unlockAll();
     audio().playButton();
-    ads().IsCanShowRest = false;
-    instantiate(panelLoadingInstantiate_).get<PanelLoading>().initDelegate([number](const std::string&) {
-        engine().loadScene("colorGame" + number);
-    });
+    loadPictureScene(panelLoadingInstantiate_, number);
 }
 
 }  // namespace crayons

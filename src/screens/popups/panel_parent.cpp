@@ -1,5 +1,7 @@
 #include "screens/popups/panel_parent.h"
 
+#include <array>
+
 #include "bridge/android_control.h"
 #include "engine/render/sprite.h"
 #include "engine/render/text.h"
@@ -12,10 +14,12 @@ struct Category {
     const char* key;
     const char* word;
 };
-constexpr Category kCategories[]{
-    {"p_an", "动物"}, {"p_cl", "衣服"}, {"p_dr", "饮料"}, {"p_fr", "水果"}, {"p_vg", "蔬菜"}};
+constexpr auto kCategories =
+    std::to_array<Category>({{"p_an", "动物"}, {"p_cl", "衣服"}, {"p_dr", "饮料"}, {"p_fr", "水果"}, {"p_vg", "蔬菜"}});
 constexpr int kSpritesPerCategory = 5;
 constexpr int kTileCount = 6;
+constexpr int kLeastRight = 2;
+constexpr int kMostRight = 3;
 /// The longer side of a tile's picture, in world units.
 constexpr float kTileSide = 1.44f;
 
@@ -41,10 +45,10 @@ Names RandomSort(const Names& names) {
 Names dealTiles(const Category& asked) {
     Names right, wrong, deal;
     for (const Category& category : kCategories) {
-        for (int i = 1; i <= kSpritesPerCategory; ++i)
-            (&category == &asked ? right : wrong).push_back(category.key + std::to_string(i));
+        Names& pool = &category == &asked ? right : wrong;
+        for (int i = 1; i <= kSpritesPerCategory; ++i) pool.push_back(category.key + std::to_string(i));
     }
-    const int rightCount = randomRange(2, 3);
+    const int rightCount = randomRange(kLeastRight, kMostRight);
     drawInto(deal, std::move(right), rightCount);
     drawInto(deal, std::move(wrong), kTileCount - rightCount);
     return RandomSort(deal);
@@ -86,7 +90,7 @@ void PanelParent::onButtonBG(Node& tile) {
 }
 
 void PanelParent::loadItem() {
-    const Category& asked = kCategories[randomPosition(std::size(kCategories))];
+    const Category& asked = kCategories[randomPosition(kCategories.size())];
     Head_ = asked.key;
     node().child("up/title").get<Text>().text =
         std::string("请选择下图中所有的<color=#FF615B>") + asked.word + "</color>";

@@ -1,5 +1,7 @@
 #include "screens/popups/panel_wx_games.h"
 
+#include <nlohmann/json.hpp>
+
 #include "bridge/ad_control.h"
 #include "engine/core/text.h"
 #include "engine/widgets/touch_button.h"
@@ -7,20 +9,6 @@
 
 namespace crayons {
 namespace {
-
-struct MiniProgram {
-    std::string_view key;
-    const char* id;
-    const char* page;
-};
-/// A deployment puts the ids that WeChat gave its own mini-programs here.
-constexpr MiniProgram kMiniPrograms[]{
-    {"1", "gh_crayons_jigsaw", "pages/index?from=crayons"},   {"2", "gh_crayons_piano", "pages/index?from=crayons"},
-    {"3", "gh_crayons_racing", "pages/index?from=crayons"},   {"4", "gh_crayons_bakery", "pages/index?from=crayons"},
-    {"5", "gh_crayons_fishing", "pages/index?from=crayons"},  {"6", "gh_crayons_blocks", "pages/index?from=crayons"},
-    {"7", "gh_crayons_balloons", "pages/index?from=crayons"}, {"8", "gh_crayons_kitten", "pages/index?from=crayons"},
-};
-constexpr MiniProgram kUnknownProgram{"", "ghid", "page"};
 
 Vec3 gridPlace(int slot) {
     constexpr int kColumns = 4;
@@ -38,9 +26,8 @@ void PanelWxGames::initDelegate(panelClose cb) {
 }
 
 void PanelWxGames::openXCX(const std::string& key) {
-    const auto found = std::ranges::find(kMiniPrograms, key, &MiniProgram::key);
-    const MiniProgram& program = found != std::end(kMiniPrograms) ? *found : kUnknownProgram;
-    AndroidControl::SafeCall("openWxGames", {program.id, program.page});
+    const auto program = engine().assets.json("tables/mini_programs.json").value(key, nlohmann::ordered_json::object());
+    AndroidControl::SafeCall("openWxGames", {program.value("id", "ghid"), program.value("page", "page")});
 }
 
 void PanelWxGames::start() {

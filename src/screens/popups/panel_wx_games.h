@@ -12,7 +12,7 @@ public:
 
     void initDelegate(panelClose cb);
 
-    /// Asks the host to open the mini-program ("XCX") with the key "1" to "8".
+    /// Asks the host to open the mini-program ("XCX") that has this key in the table "mini_programs".
     static void openXCX(const std::string& key);
 
 private:

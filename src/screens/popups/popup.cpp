@@ -30,8 +30,9 @@ void PopupBase::start() {
 }
 
 void PopupBase::giveBackKey() {
-    if (std::exchange(hold_, Hold::Over) == Hold::Holding)
+    if (std::exchange(hold_, Hold::Over) == Hold::Holding) {
         keyMonitor::getInstance().CurrentReceiver = previousReceiver_;
+    }
 }
 
 void PopupBase::fitScale(float scale) const {

@@ -7,42 +7,46 @@
 namespace crayons {
 
 void PanelSelectRep::switchTab(Tab tab) {
-    if (tab == buttonType) return;
-    buttonType = tab;
+    if (tab == buttonType_) return;
+    buttonType_ = tab;
     audio().playButton(kClickLinger);
     openList();
 }
 
 void PanelSelectRep::turnPage(int step) {
     audio().playButton(kClickLinger);
-    pageNum += step;
+    pageNum_ += step;
     showPage();
     showArrows();
 }
 
 void PanelSelectRep::openList() {
-    list = savedList().entries();
-    pageNum = 1;
-    buttonTitle1->child("line").setActive(buttonType == Tab::Coloured);
-    buttonTitle2->child("line").setActive(buttonType == Tab::Free);
-    buttonLeft->setActive(false);
-    buttonRight->setActive(false);
-    lines->setActive(!list.empty());
-    none->setActive(list.empty());
+    list_ = savedList().entries();
+    pageNum_ = 1;
+    buttonTitle1_->child("line").setActive(buttonType_ == Tab::Coloured);
+    buttonTitle2_->child("line").setActive(buttonType_ == Tab::Free);
+    buttonLeft_->setActive(false);
+    buttonRight_->setActive(false);
+    lines_->setActive(!list_.empty());
+    none_->setActive(list_.empty());
     showPage();
 }
 
 void PanelSelectRep::showPage() {
     stopRoutines();
-    for (const auto& slot : slots_) slot->clear();
+    clear();
     startRoutine(loadItems());
 }
 
-Routine PanelSelectRep::loadItems() {
+void PanelSelectRep::clear() {
     setBrowsable(false);
-    for (std::size_t slot = 0; slot < slots_.size() && position(slot) < list.size(); ++slot) {
+    for (const auto& slot : slots_) slot->clear();
+}
+
+Routine PanelSelectRep::loadItems() {
+    for (std::size_t slot = 0; slot < slots_.size() && position(slot) < list_.size(); ++slot) {
         try {
-            slots_[slot]->show(readScreenshot(list[position(slot)]));
+            slots_[slot]->show(readScreenshot(list_[position(slot)]));
         } catch (const std::exception& error) {
             logWarning(std::string("a work cannot be shown: ") + error.what());
         }
@@ -54,25 +58,26 @@ Routine PanelSelectRep::loadItems() {
 }
 
 void PanelSelectRep::showArrows() {
-    buttonLeft->setActive(pageNum > 1);
-    buttonRight->setActive(pageNum < maxPageNum());
+    buttonLeft_->setActive(pageNum_ > 1);
+    buttonRight_->setActive(pageNum_ < maxPageNum());
 }
 
 void PanelSelectRep::setBrowsable(bool browsable) {
-    for (const auto& button : {buttonLeft, buttonRight, buttonTitle1, buttonTitle2})
+    for (const auto& button : {buttonLeft_, buttonRight_, buttonTitle1_, buttonTitle2_}) {
         button->get<BoxCollider>().setEnabled(browsable);
+    }
 }
 
 WorkList PanelSelectRep::savedList() const {
-    return buttonType == Tab::Coloured ? WorkList::coloured() : WorkList::freeDrawings();
+    return buttonType_ == Tab::Coloured ? WorkList::coloured() : WorkList::freeDrawings();
 }
 
-int PanelSelectRep::maxPageNum() const { return static_cast<int>((list.size() + slots_.size() - 1) / slots_.size()); }
+int PanelSelectRep::maxPageNum() const { return static_cast<int>((list_.size() + slots_.size() - 1) / slots_.size()); }
 
-std::size_t PanelSelectRep::position(std::size_t slot) const { return (pageNum - 1) * slots_.size() + slot; }
+std::size_t PanelSelectRep::position(std::size_t slot) const { return (pageNum_ - 1) * slots_.size() + slot; }
 
 const std::string& PanelSelectRep::zoomedEntry() const {
-    return list.at(position(std::ranges::find(slots_, currentBG) - slots_.begin()));
+    return list_.at(position(std::ranges::find(slots_, currentBG_) - slots_.begin()));
 }
 
 Image PanelSelectRep::readScreenshot(const std::string& entry) const {

@@ -38,22 +38,22 @@ PanelSelectRep::PanelSelectRep() {
 }
 
 void PanelSelectRep::load(const Fields& fields) {
-    fields.need("panelParentInstantiate", panelParentInstantiate);
-    fields.need("buttonBack", buttonBack);
-    fields.need("buttonDel", buttonDel);
-    fields.need("buttonShare", buttonShare);
-    fields.need("buttonLeft", buttonLeft);
-    fields.need("buttonRight", buttonRight);
-    fields.need("buttonTitle1", buttonTitle1);
-    fields.need("buttonTitle2", buttonTitle2);
-    fields.need("lines", lines);
-    fields.need("none", none);
-    fields.need("paneldel", paneldel);
-    fields.need("panelshare", panelshare);
-    fields.need("bg", bg);
-    fields.need("bg2", bg2);
-    fields.need("kuang", kuang);
-    fields.need("panelkuang", panelkuang);
+    fields.need("panelParentInstantiate", panelParentInstantiate_);
+    fields.need("buttonBack", buttonBack_);
+    fields.need("buttonDel", buttonDel_);
+    fields.need("buttonShare", buttonShare_);
+    fields.need("buttonLeft", buttonLeft_);
+    fields.need("buttonRight", buttonRight_);
+    fields.need("buttonTitle1", buttonTitle1_);
+    fields.need("buttonTitle2", buttonTitle2_);
+    fields.need("lines", lines_);
+    fields.need("none", none_);
+    fields.need("paneldel", paneldel_);
+    fields.need("panelshare", panelshare_);
+    fields.need("bg", bg_);
+    fields.need("bg2", bg2_);
+    fields.need("kuang", kuang_);
+    fields.need("panelkuang", panelkuang_);
     fields.need("slots", slots_);
 }
 
@@ -62,12 +62,13 @@ void PanelSelectRep::start() {
     audio().stopEffectCommon(kMenuGreeting);
 
     const float length = UIadaptation::getOnly2();
-    bg->scale = {length, 1, 1};
+    bg_->scale = {length, 1, 1};
     node().scale = {length, length, 1};
-    kuang->scale = {frameScale(), 0};
-    if (UIadaptation::isNarrowerThan16By9()) panelkuang->scale = {length, length, 0};
-    for (const auto& anchored : {buttonBack, buttonDel, buttonShare, panelkuang})
+    kuang_->scale = {frameScale(), 0};
+    if (UIadaptation::isNarrowerThan16By9()) panelkuang_->scale = {length, length, 0};
+    for (const auto& anchored : {buttonBack_, buttonDel_, buttonShare_, panelkuang_}) {
         SetSafeArea(anchored->get<CameraAnchor>());
+    }
 
     setCurrentGO();
     openList();
@@ -76,9 +77,9 @@ void PanelSelectRep::start() {
 
 void PanelSelectRep::onMenu() {
     audio().playButton();
-    if (!isScale) {
+    if (!isScale_) {
         leaveForMenu();
-    } else if (paneldel->active() || panelshare->active()) {
+    } else if (paneldel_->active() || panelshare_->active()) {
         onButtonClose();
     } else {
         zoomOut();
@@ -87,13 +88,13 @@ void PanelSelectRep::onMenu() {
 
 void PanelSelectRep::onDel() {
     audio().playButton();
-    paneldel->setActive(true);
+    paneldel_->setActive(true);
 }
 
 void PanelSelectRep::onButtonClose() {
     audio().playButton();
-    paneldel->setActive(false);
-    panelshare->setActive(false);
+    paneldel_->setActive(false);
+    panelshare_->setActive(false);
 }
 
 void PanelSelectRep::onButtonSure() {

@@ -46,12 +46,14 @@ private:
     void openList();
     /// Empties the slots and starts filling them, in place of any load still running.
     void showPage();
+    /// Empties the slots, and leaves the arrows and tabs deaf until a load has ended.
+    void clear();
     Routine loadItems();
     void showArrows();
     void setBrowsable(bool browsable);
     WorkList savedList() const;
     int maxPageNum() const;
-    /// Where in `list` the work of a slot of the current page is. Slots count from 0.
+    /// Where in `list_` the work of a slot of the current page is. Slots count from 0.
     std::size_t position(std::size_t slot) const;
     const std::string& zoomedEntry() const;
     /// Throws if the entry has no screenshot that can be read.
@@ -78,34 +80,34 @@ private:
     /// The scale at which the frame is shown.
     static Vec2 frameScale();
 
-    ObjectTemplate panelParentInstantiate;
-    Ref<Node> buttonBack, buttonDel;
+    ObjectTemplate panelParentInstantiate_;
+    Ref<Node> buttonBack_, buttonDel_;
     /// Stays hidden: sharing starts from the button beside the frames.
-    Ref<Node> buttonShare;
-    Ref<Node> buttonLeft, buttonRight;
+    Ref<Node> buttonShare_;
+    Ref<Node> buttonLeft_, buttonRight_;
     /// The tabs. The child "line" of each marks it as the current one.
-    Ref<Node> buttonTitle1, buttonTitle2;
+    Ref<Node> buttonTitle1_, buttonTitle2_;
     /// The slots with all that holds them on the wall, and the notice that replaces them when a list is empty.
-    Ref<Node> lines, none;
-    Ref<Node> paneldel, panelshare;
+    Ref<Node> lines_, none_;
+    Ref<Node> paneldel_, panelshare_;
     /// The wall, and the backdrop of a zoomed work.
-    Ref<Node> bg, bg2;
+    Ref<Node> bg_, bg2_;
     /// A "kuang" is a frame: the one around the zoomed work, and the picker.
-    Ref<Node> kuang, panelkuang;
+    Ref<Node> kuang_, panelkuang_;
     std::vector<Ref<WorkSlot>> slots_;
 
-    Tab buttonType = Tab::Coloured;
+    Tab buttonType_ = Tab::Coloured;
     /// The entries of the current tab, newest first.
-    std::vector<std::string> list;
+    std::vector<std::string> list_;
     /// Counts from 1.
-    int pageNum = 1;
+    int pageNum_ = 1;
 
     /// Whether a work is zoomed or on its way in.
-    bool isScale = false;
+    bool isScale_ = false;
     /// The slot of the zoomed work, and the local scale and world position that it goes back to.
-    Ref<WorkSlot> currentBG;
-    Vec3 v3Scale{1};
-    Vec3 v3Pos{0};
+    Ref<WorkSlot> currentBG_;
+    Vec3 v3Scale_{1};
+    Vec3 v3Pos_{0};
 };
 
 }  // namespace crayons

@@ -27,20 +27,20 @@ void PanelSelectRep::onButtonKuang(Node& item) {
     audio().playButton(kClickLinger);
     // The button "s3" stands for the frame "kuang/d3".
     const std::string frame = "kuang/" + replaceAll(item.get<Sprite>().frame.name, "s", "d");
-    kuang->get<RawImage>().texture = engine().assets.texture(frame);
+    kuang_->get<RawImage>().texture = engine().assets.texture(frame);
 }
 
 void PanelSelectRep::onShare() {
     audio().playButton();
-    PanelParent& gate = openPopup<PanelParent>(panelParentInstantiate);
+    PanelParent& gate = openPopup<PanelParent>(panelParentInstantiate_);
     gate.initDelegate([this, &gate](const std::string& result) {
         closePopup(gate, Banner::StaysHidden);
-        if (result == "sure") panelshare->setActive(true);
+        if (result == "sure") panelshare_->setActive(true);
     });
 }
 
 void PanelSelectRep::share(int target) {
-    panelshare->setActive(false);
+    panelshare_->setActive(false);
     try {
         AndroidControl::Share(makeShare(readScreenshot(zoomedEntry())).string(), target);
     } catch (const std::exception& error) {
@@ -50,11 +50,11 @@ void PanelSelectRep::share(int target) {
 }
 
 Path PanelSelectRep::makeShare(const Image& screenshot) const {
-    const TexturePtr frame = kuang->get<RawImage>().texture;
+    const TexturePtr frame = kuang_->get<RawImage>().texture;
     if (!frame) throw std::runtime_error("it has no frame");
     const float length = UIadaptation::getOnly2();
     const ShareLayout layout{.size = frameScale() * kFramePixels,
-                             .workSize = currentBG->imageSize() * currentBG->node().scale.x *
+                             .workSize = currentBG_->imageSize() * currentBG_->node().scale.x *
                                          WorkSlot::kThumbnailScale * length * kPixelsPerUnit,
                              .badgeCorner = Vec2(length, 1) * kBadgeInset};
     const Image image =

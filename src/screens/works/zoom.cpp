@@ -15,44 +15,44 @@ constexpr float kZoomedShare = 0.7f;
 
 void PanelSelectRep::onButtonBG(Node& item) {
     audio().playButton(kClickLinger);
-    isScale = true;
-    currentBG = item.get<WorkSlot>();
-    currentBG->setLifted(true);
-    v3Scale = item.scale;
-    v3Pos = item.worldPosition();
-    bg2->setActive(true);
+    isScale_ = true;
+    currentBG_ = item.get<WorkSlot>();
+    currentBG_->setLifted(true);
+    v3Scale_ = item.scale;
+    v3Pos_ = item.worldPosition();
+    bg2_->setActive(true);
     const float factor = zoomFactor();
     glide(kZoomedPosition, {factor, factor, 1}, 1, [this] { showZoomControls(true); });
 }
 
 void PanelSelectRep::zoomOut() {
-    isScale = false;
+    isScale_ = false;
     showZoomControls(false);
-    glide(v3Pos, v3Scale, 0, [this] { putBack(); });
+    glide(v3Pos_, v3Scale_, 0, [this] { putBack(); });
 }
 
 void PanelSelectRep::putBack() {
-    isScale = false;
+    isScale_ = false;
     showZoomControls(false);
-    bg2->get<Drawable>().color.a = 0;
-    bg2->setActive(false);
-    currentBG->setLifted(false);
-    currentBG->node().scale = v3Scale;
-    currentBG->node().setWorldPosition(v3Pos);
+    bg2_->get<Drawable>().color.a = 0;
+    bg2_->setActive(false);
+    currentBG_->setLifted(false);
+    currentBG_->node().scale = v3Scale_;
+    currentBG_->node().setWorldPosition(v3Pos_);
 }
 
 float PanelSelectRep::zoomFactor() const {
     const float length = node().scale.x;
     const float usual = std::min(length, 1.0f);
     // A screenshot from a screen of another shape would stick out of the frame at the usual size.
-    const Vec2 fitting = WorkSlot::kCoveredBox * Vec2(length, 1) / currentBG->imageSize();
+    const Vec2 fitting = WorkSlot::kCoveredBox * Vec2(length, 1) / currentBG_->imageSize();
     return kZoomedShare * std::min({usual, fitting.x, fitting.y}) / (WorkSlot::kThumbnailScale * length);
 }
 
 void PanelSelectRep::glide(Vec3 worldPosition, Vec3 scale, float backdropAlpha, std::function<void()> arrived) {
     LockScreen::getInstance().lockAll();
-    Node& slot = currentBG->node();
-    tween::fade(*bg2, backdropAlpha, kZoomSeconds).ease(Ease::Linear);
+    Node& slot = currentBG_->node();
+    tween::fade(*bg2_, backdropAlpha, kZoomSeconds).ease(Ease::Linear);
     tween::move(slot, worldPosition, kZoomSeconds);
     tween::scale(slot, scale, kZoomSeconds).onComplete([arrived = std::move(arrived)] {
         arrived();
@@ -61,7 +61,7 @@ void PanelSelectRep::glide(Vec3 worldPosition, Vec3 scale, float backdropAlpha, 
 }
 
 void PanelSelectRep::showZoomControls(bool shown) {
-    for (const auto& control : {buttonDel, panelkuang, kuang}) control->setActive(shown);
+    for (const auto& control : {buttonDel_, panelkuang_, kuang_}) control->setActive(shown);
 }
 
 }  // namespace crayons
