@@ -1,8 +1,8 @@
 #include "screens/components.h"
 
-#include "screens/backdrop.h"
 #include "screens/gallery/panel_home.h"
 #include "screens/gallery/scroll_marker.h"
+#include "screens/menu/menu_stage.h"
 #include "screens/menu/panel_menu.h"
 #include "screens/motion.h"
 #include "screens/popups/panel_exit.h"
@@ -19,7 +19,7 @@
 namespace crayons {
 
 void addScreenComponents(Registry& registry) {
-    registry.add<FitWidth>("FitWidth");
+    registry.add<MenuStage>("MenuStage");
     registry.add<Motion>("Motion");
     registry.add<NativeAdSlot>("NativeAdSlot");
     registry.add<PanelExit>("PanelExit");

@@ -72,6 +72,18 @@ TEST_F(MenuHostButtons, MiniProgramsFillTwoColumnsInTheHostsOrder) {
     EXPECT_NE(opened[0], opened[1]);
 }
 
+TEST(MenuStage, CharactersLeaveOnlyWhereTheHostsButtonsWouldCoverThem) {
+    for (const IVec2 size : {k4By3, k16By9, k21By9}) {
+        SCOPED_TRACE(size.x);
+        MenuApp app({.size = size});
+        EXPECT_TRUE(app.shown("bunny"));
+        app.message("onChangeHomeButton", R"({"lefttops": "1"})");
+        app.open("menu");
+        EXPECT_EQ(app.shown("bunny"), size == k21By9);
+        EXPECT_TRUE(app.shown("lion"));
+    }
+}
+
 TEST_F(MenuHostButtons, TheHostSilencesTheMenuWithoutChangingWhatTheChildChose) {
     app.message("setVideoMute", "1");
     EXPECT_EQ(Exchange::bgSound + Exchange::effectSound, 0);

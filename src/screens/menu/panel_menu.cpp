@@ -51,6 +51,7 @@ void PanelMenu::load(const Fields& fields) {
     fields.need("panelExitInstantiate", panelExitInstantiate_);
     fields.need("panelParentInstantiate", panelParentInstantiate_);
     fields.need("bg", bg_);
+    fields.need("stage", stage_);
     fields.need("start", start_);
     fields.need("buttonLine", buttonLine_);
     fields.need("buttonRep", buttonRep_);

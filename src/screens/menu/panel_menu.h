@@ -10,6 +10,7 @@
 #include "foundation/key_monitor.h"
 #include "online/main_json.h"
 #include "online/tile.h"
+#include "screens/menu/menu_stage.h"
 
 namespace crayons {
 
@@ -67,6 +68,7 @@ private:
     void showButtonLeft(int number, const std::optional<SpriteFrame>& icon);
     void calcButtonLefts();
     void showXcxs(const HomeButtonValue& value);
+    void makeRoomForHostButtons() const;
     void onButtonLeft(int number);
     void onButtonLeft1() { onButtonLeft(1); }
     void onButtonLeft2() { onButtonLeft(2); }
@@ -84,6 +86,7 @@ private:
     ObjectTemplate panelExitInstantiate_;
     ObjectTemplate panelParentInstantiate_;
     Ref<Node> bg_;
+    Ref<MenuStage> stage_;
     /// The three big buttons: the picture gallery, free drawing and the works gallery.
     Ref<Node> start_, buttonLine_, buttonRep_;
     /// Takes buttonRep's place in V560. Its child "num" is the badge of new likes.

@@ -1,4 +1,5 @@
 #include <array>
+#include <limits>
 
 #include "bridge/ad_control.h"
 #include "engine/core/text.h"
@@ -44,6 +45,8 @@ constexpr float kXcxPitch = 120;
 constexpr int kXcxsInFirstColumn = 5;
 /// A left-top icon hangs from its top edge, and so does its collider.
 constexpr Vec3 kLeftColliderCenter{0, -0.46f, 0};
+/// Half the width of a left-top or mini-program button, in world units.
+constexpr float kButtonReach = 0.5f;
 
 void place(const Node& button, Vec2 offset) {
     CameraAnchor& anchor = button.get<CameraAnchor>();
@@ -105,6 +108,7 @@ void PanelMenu::onHomeButton(const std::string& buttonName, const HomeButtonValu
     if (buttonName == "effect") followHostEffects(value.on);
     if (buttonName == "bg") followHostMusic(value.on);
     if (buttonName == "xcxs") showXcxs(value);
+    makeRoomForHostButtons();
 }
 
 void PanelMenu::showButtonLeft(int number, const std::optional<SpriteFrame>& icon) {
@@ -133,6 +137,16 @@ void PanelMenu::showXcxs(const HomeButtonValue& value) {
         place(*button, xcxOffset(placed++));
     }
     for (const Ref<Node>& button : buttonLefts_) button->setActive(false);
+}
+
+void PanelMenu::makeRoomForHostButtons() const {
+    float edge = std::numeric_limits<float>::lowest();
+    const auto cover = [&](const Node& button) {
+        if (button.activeInTree()) edge = std::max(edge, button.worldPosition().x + kButtonReach);
+    };
+    for (const Ref<Node>& button : buttonLefts_) cover(*button);
+    for (const auto& button : panelxcxs_->children()) cover(*button);
+    stage_->giveWay(edge);
 }
 
 void PanelMenu::onButtonLeft(int number) {
