@@ -69,10 +69,10 @@ private:
 
     void OnTimeOut(const Transaction& transaction) override;
 
-    Routine RunGetDataRoutine(HTTPRequestPtr request);
-    Routine RunPostBytesRoutine(HTTPRequestPtr request);
-    Routine RunPostFormRoutine(HTTPRequestPtr request);
-    Routine RunGetAssetBundleRoutine(HTTPRequestPtr request);
+    Routine RunGetDataRoutine(const HTTPRequestPtr& request);
+    Routine RunPostBytesRoutine(const HTTPRequestPtr& request);
+    Routine RunPostFormRoutine(const HTTPRequestPtr& request);
+    Routine RunGetAssetBundleRoutine(const HTTPRequestPtr& request);
     Routine runTransfer(std::string routineName, HTTPRequestPtr request, WebRequest::Options options);
 
     void launch(const HTTPRequestPtr& request, RoutineFactory factory);

@@ -57,7 +57,7 @@ struct HTTPRequest : VRELRequest {
     EventHandlerUploadProgress uploadProgress;
 
     /// The protocol's own notes, for a restart: how to make the routine, and the label of the one that runs.
-    Routine (HTTPProtocol::*routineFactory)(HTTPRequestPtr) = nullptr;
+    Routine (HTTPProtocol::*routineFactory)(const HTTPRequestPtr&) = nullptr;
     std::string routine;
 };
 

@@ -79,22 +79,20 @@ std::string HTTPProtocol::submit(Address address, HTTPRequest request, Failure f
     return shared->transactionId;
 }
 
-Routine HTTPProtocol::RunGetDataRoutine(HTTPRequestPtr request) {
-    return runTransfer(__func__, std::move(request), {});
-}
+Routine HTTPProtocol::RunGetDataRoutine(const HTTPRequestPtr& request) { return runTransfer(__func__, request, {}); }
 
-Routine HTTPProtocol::RunPostBytesRoutine(HTTPRequestPtr request) {
+Routine HTTPProtocol::RunPostBytesRoutine(const HTTPRequestPtr& request) {
     return runTransfer(__func__, request, {.body = request->bytes, .headers = request->headers.value_or(Headers{})});
 }
 
-Routine HTTPProtocol::RunPostFormRoutine(HTTPRequestPtr request) {
+Routine HTTPProtocol::RunPostFormRoutine(const HTTPRequestPtr& request) {
     const Headers formHeaders{{"Content-Type", WebForm::kContentType}};
     return runTransfer(
         __func__, request,
         {.body = request->formData.value_or(WebForm{}).body(), .headers = request->headers.value_or(formHeaders)});
 }
 
-Routine HTTPProtocol::RunGetAssetBundleRoutine(HTTPRequestPtr request) {
+Routine HTTPProtocol::RunGetAssetBundleRoutine(const HTTPRequestPtr& request) {
     const std::string name = Common::Md5Sum(request->url) + '-' + std::to_string(request->assetVersion);
     const auto verify = [expected = request->assetCRC](ByteView body) {
         if (expected != 0 && checksum(body) != expected) throw std::runtime_error("the bundle's checksum is wrong");
