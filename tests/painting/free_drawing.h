@@ -25,10 +25,6 @@ public:
     bool isBlank() const {
         return layer("bgPaint") == Image({1280, 720}, kWhitePixel) && layer("bgPaint2").visibleBounds().empty();
     }
-    void answerSavePanel(const std::string& button) {
-        wait(0.5);
-        tap(button);
-    }
     void pickLineArt(int slot) {
         tap("buttonNormalAll");
         tap("lines/bg" + std::to_string(slot));

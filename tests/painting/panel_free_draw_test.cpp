@@ -138,14 +138,14 @@ TEST(FreeSaving, TheSavePanelAsksBeforeLeavingOrChangingTheLineArt) {
         app.pickLineArt(1);
         app.back();
         EXPECT_FALSE(ads().IsCanShowRest);
-        app.answerSavePanel(answer);
+        app.tap(answer);
         EXPECT_TRUE(app.isBlank());
         EXPECT_TRUE(app.shown("lineScale"));
         EXPECT_TRUE(ads().IsCanShowRest);
 
         app.scribble();
         app.tap("buttonBack");
-        app.answerSavePanel(answer);
+        app.tap(answer);
         EXPECT_EQ(app.scene(), "menu_g2");
         EXPECT_EQ(engine().settings.getString(keys::kFreePicture, ""), "8");
         if (keep) {
@@ -168,6 +168,7 @@ TEST(FreeSaving, TappingOnAtAPickerSlotNeverThrowsTheDrawingAway) {
         // Along its lower edge, while the save panel springs up and long after.
         for (int i = 0; i < 60; ++i) app.tapAt({size.x / 2 - 130, slot.max.y - 1});
         ASSERT_TRUE(app.shown("panelSave"));
+        app.wait(1);
         app.tap("buttonUnSave");
         EXPECT_TRUE(app.isBlank());
     }
@@ -190,7 +191,7 @@ TEST(FreeSaving, AFailedSaveKeepsTheDrawingOnScreen) {
     EXPECT_THAT(app.works(), IsEmpty());
 
     app.back();
-    app.answerSavePanel("buttonUnSave");
+    app.tap("buttonUnSave");
     EXPECT_EQ(app.scene(), "menu");
 }
 
@@ -276,7 +277,7 @@ TEST(FreeUpload, ABrokenDiskNeverTrapsTheChild) {
         app.back();
         if (uploaded) app.tap("buttonQuit");
         EXPECT_EQ(app.scene(), "colorFree");
-        app.answerSavePanel("buttonUnSave");
+        app.tap("buttonUnSave");
         EXPECT_EQ(app.scene(), "menu");
     }
 }

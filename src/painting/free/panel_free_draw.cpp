@@ -30,7 +30,6 @@ void PanelFreeDraw::load(const Fields& fields) {
     fields.need("bgPaint2", bgPaint2);
     fields.need("buttonCamera", buttonCamera);
     fields.need("panelSave", panelSave);
-    fields.need("buttonUnSave", buttonUnSave);
     fields.need("panelSelectLine", panelSelectLine);
 }
 

@@ -73,7 +73,6 @@ private:
 
     Ref<Node> buttonCamera;
     Ref<Node> panelSave;
-    Ref<Node> buttonUnSave;
     /// See askToSave().
     std::optional<LineArt> afterSavePanel;
     ObjectTemplate panelSelectLine;

@@ -1,5 +1,4 @@
 #include "bridge/ad_control.h"
-#include "engine/input/box_collider.h"
 #include "foundation/audio_manager.h"
 #include "foundation/exchange.h"
 #include "foundation/saved_keys.h"
@@ -12,9 +11,6 @@ namespace crayons {
 namespace {
 
 constexpr float kCameraClickLinger = 0.5f;
-/// Seconds before the save panel lets a drawing be thrown away, so that the second half of a double tap cannot. By
-/// then the panel has settled, with that button clear of the picker's slots.
-constexpr float kDiscardDelay = 0.4f;
 constexpr auto kGameType = "free";
 
 Path uploadFolder() { return FreeWork{Exchange::CanvasNum, "upload"}.folder(); }
@@ -44,11 +40,6 @@ void PanelFreeDraw::askToSave(std::optional<LineArt> next) {
     panelSave->child("preview/pen").get<RawImage>().texture = layers.colours;
     panelSave->child("preview/stickers").get<RawImage>().texture = layers.stamps;
     panelSave->setActive(true);
-
-    auto& discard = buttonUnSave->get<BoxCollider>();
-    discard.setEnabled(false);
-    tween::kill(*buttonUnSave);
-    tween::timer(*buttonUnSave, kDiscardDelay, [&discard] { discard.setEnabled(true); });
 }
 
 void PanelFreeDraw::onButtonSave() {
