@@ -4,7 +4,11 @@ namespace crayons {
 namespace {
 
 AppOptions optionsFor(const Launch& setup) {
-    return {.engine = {.window = {.size = setup.size}, .cutout = setup.cutout, .platform = setup.platform, .dataFolder = setup.data, .seed = setup.seed},
+    return {.engine = {.window = {.size = setup.size},
+                       .cutout = setup.cutout,
+                       .platform = setup.platform,
+                       .dataFolder = setup.data,
+                       .seed = setup.seed},
             .variant = setup.variant,
             .clone = setup.clone};
 }
@@ -27,7 +31,7 @@ std::optional<Vec2> firstTapPoint(const std::string& name) {
 
 }  // namespace
 
-TestApp::TestApp(const Launch& setup) : Driver(optionsFor(setup), setup.host) {
+TestApp::TestApp(const Launch& setup) : Driver(optionsFor(setup), setup.host, setup.window) {
     if (setup.holdSplash) return;
     message("onChangeSplashState", "close");
     wait(0.4);
@@ -89,7 +93,8 @@ std::vector<HostArguments> TestApp::callsOf(const std::string& method) const {
 
 std::ostream& operator<<(std::ostream& out, const HostCall& call) {
     out << call.method;
-    for (const HostArgument& argument : call.arguments) std::visit([&](const auto& value) { out << ' ' << value; }, argument);
+    for (const HostArgument& argument : call.arguments)
+        std::visit([&](const auto& value) { out << ' ' << value; }, argument);
     return out;
 }
 

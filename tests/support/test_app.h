@@ -26,6 +26,7 @@ struct Launch {
     /// Stay in the first scene instead of going on to the menu.
     bool holdSplash = false;
     App::HostFactory host;
+    WindowOptions::Mode window = WindowOptions::Mode::Offscreen;
 };
 
 /// The app at its main menu, for a test to play with. Any error that escapes a hook fails the test.
@@ -34,7 +35,7 @@ struct Launch {
 class TestApp : public Driver {
 public:
     explicit TestApp(const Launch& setup = {});
-    ~TestApp();
+    ~TestApp() override;
 
     const std::string& scene() const { return engine().sceneName(); }
     /// Jumps straight to a scene.

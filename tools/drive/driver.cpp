@@ -29,9 +29,9 @@ bool reaches(Vec2 point, const Node& node) {
 
 }  // namespace
 
-Driver::Driver(AppOptions options, const App::HostFactory& makeHost) {
+Driver::Driver(AppOptions options, const App::HostFactory& makeHost, WindowOptions::Mode window) {
     EngineOptions& setup = options.engine;
-    setup.window.mode = WindowOptions::Mode::Offscreen;
+    setup.window.mode = window;
     setup.launchTime = kLaunchTime;
     if (setup.assetFolder.empty()) setup.assetFolder = findAssetFolder();
     if (setup.dataFolder.empty()) setup.dataFolder = scratch_.emplace().path();

@@ -21,8 +21,10 @@ public:
     };
 
     /// Without a data folder it uses a fresh temporary one. A RecordingHost takes the calls on a phone
-    /// platform, and on any platform in front of the host that `makeHost` gives.
-    explicit Driver(AppOptions options, const App::HostFactory& makeHost = nullptr);
+    /// platform, and on any platform in front of the host that `makeHost` gives. Only a benchmark wants a real window.
+    explicit Driver(AppOptions options, const App::HostFactory& makeHost = nullptr,
+                    WindowOptions::Mode window = WindowOptions::Mode::Offscreen);
+    virtual ~Driver() = default;
 
     Record record;
     /// What the recording host answers, by method.
@@ -30,7 +32,7 @@ public:
     /// Draw every frame, as the app does, and not only for a screenshot.
     bool drawFrames = false;
 
-    void frame();
+    virtual void frame();
     void wait(double seconds);
 
     // Each of these runs one frame.

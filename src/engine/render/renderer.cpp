@@ -11,7 +11,12 @@ SDL_Renderer* createRenderer(SDL_Window* window, bool vsync) {
     for (int driver = 0; driver < SDL_GetNumRenderDrivers(); ++driver) {
         SDL_RendererInfo info;
         if (SDL_GetRenderDriverInfo(driver, &info) != 0 || std::string_view(info.name) != "opengles2") continue;
-        if (auto* renderer = SDL_CreateRenderer(window, driver, vsync ? SDL_RENDERER_PRESENTVSYNC : 0)) return renderer;
+        SDL_Renderer* renderer = SDL_CreateRenderer(window, driver, 0);
+        if (!renderer) continue;
+        // Not SDL_RENDERER_PRESENTVSYNC: on a display that cannot, SDL would sleep to a beat of its own as well as
+        // ours.
+        if (vsync) SDL_GL_SetSwapInterval(1);
+        return renderer;
     }
     throw std::runtime_error(std::string("OpenGL ES 2 is not available: ") + SDL_GetError());
 }
