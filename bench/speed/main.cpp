@@ -8,8 +8,8 @@
 #include "engine/core/log.h"
 #include "foundation/saved_works.h"
 #include "launch.h"
-#include "painting/item_data.h"
-#include "painting/part.h"
+#include "painting/colouring/item_data.h"
+#include "painting/colouring/part.h"
 #include "support/painted.h"
 #include "timed_app.h"
 

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <thread>
 
+#include <malloc.h>
 #include <unistd.h>
 
 #include "engine/core/log.h"
@@ -15,6 +16,9 @@ constexpr float kLongestFrame = 0.1f;
 /// How far a finger may wander and still tap: 10 pixels on a screen 720 high.
 constexpr float kSlopPerHeight = 10.0f / 720;
 constexpr std::chrono::milliseconds kBackgroundNap{100};
+/// Blocks from this size up, which are images, go back to the system when they are freed. Left to itself the allocator
+/// would learn to keep them, in a heap for each decoding thread.
+constexpr int kReturnedBlockBytes = 512 << 10;
 
 Engine* current = nullptr;
 
@@ -43,6 +47,7 @@ Engine::Engine(EngineOptions options, Registry components)
       random(options_.seed) {
     if (current) throw std::logic_error("there is an engine already");
     current = this;
+    ::mallopt(M_MMAP_THRESHOLD, kReturnedBlockBytes);
     if (window_) mixer.openDevice();
 }
 

@@ -10,8 +10,8 @@ namespace {
 /// The file is decoded when the layer is first drawn, side by side with the picture's other images. Only the part
 /// that is being painted then keeps its full-size pixels in memory.
 TexturePtr savedLayer(const Path& file, IVec2 size, const Texture::Loader& blank) {
-    if (!fileExists(file)) return std::make_shared<Texture>(blank);
     return std::make_shared<Texture>([file, size, blank] {
+        if (!fileExists(file)) return blank();
         try {
             Image saved = decodeImage(readFile(file));
             if (saved.size() != size) throw std::runtime_error("not of its line's size");

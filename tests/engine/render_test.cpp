@@ -64,6 +64,36 @@ TEST_F(RenderTest, FineStripesShrinkToAnEvenToneAndInvisiblePixelsLeaveNoFringe)
     }
 }
 
+TEST_F(RenderTest, SkippingWhatIsClearOrHiddenLosesNoSpeckAndNoPinhole) {
+    show(R"({"name": "sky", "components": {"SlicedSprite": {"size": [9, 9], "color": "#0000ff"}}})");
+    Image wall({200, 100}, kClearPixel);
+    for (int y = 0; y < 100; ++y) std::ranges::fill(wall.row(y).first(101), kRed);
+    Sprite& front = sprite(wall);
+    Texture& texture = *front.frame.texture;
+    // Mirrored, and off the grid of tiles.
+    front.scale = {-1, 1};
+    front.node().position.x = 3 / kPixelsPerUnit;
+    for (const IVec2 at : {IVec2{0, 0}, {31, 47}, {64, 64}, {100, 3}, {128, 32}, {167, 71}, {199, 99}}) {
+        texture.pixels().at(at) = at.x > 100 ? kGreen : kClearPixel;
+        texture.apply({at, at + 1});
+        Image expected({200, 100}, kBlue);
+        for (int y = 0; y < 100; ++y) {
+            for (int x = 3; x < 200; ++x) expected.at({x, y}) = over(texture.pixels().at({202 - x, y}), kBlue);
+        }
+        EXPECT_TRUE(engine().screenshot(Passes::All) == expected) << at.x << ", " << at.y;
+    }
+}
+
+TEST_F(RenderTest, ATurnedVeilHasNoSeamsAndHidesNothing) {
+    show(R"({"name": "sky", "components": {"SlicedSprite": {"size": [9, 9], "color": "#0000ff"}}},
+            {"name": "veil", "rotation": 17, "components": {"SlicedSprite": {"size": [1.2, 0.6], "color": "#ff000080"}}})");
+    const Image shot = engine().screenshot(Passes::All);
+    const Pixel veiled = shot.at({100, 50});
+    EXPECT_NEAR(veiled.b, 127, 1);
+    EXPECT_NEAR(std::ranges::count(shot.pixels(), veiled), 120 * 60, 5);
+    EXPECT_EQ(std::ranges::count(shot.pixels(), veiled) + std::ranges::count(shot.pixels(), kBlue), 200 * 100);
+}
+
 TEST_F(RenderTest, AClipThatDoesNotLoopCompletesOnceAndAPauseHoldsIt) {
     writeFile(folder.path() / "images/dot.png", encodePng(Image({1, 1}, kRed)));
     put("sprites.json", R"({"f/0": {"image": "dot", "size": [1, 1]}, "f/1": {"image": "dot", "size": [1, 1]}})");

@@ -36,7 +36,8 @@ void checkJpeg(const JpegContext& jpeg, int status) {
 }
 
 Image decodePng(ByteView bytes) {
-    const PngContext png(spng_ctx_new(0), spng_ctx_free);
+    // The chunks' own checksums already catch a damaged file, from far fewer bytes.
+    const PngContext png(spng_ctx_new(SPNG_CTX_IGNORE_ADLER32), spng_ctx_free);
     checkPng(spng_set_chunk_limits(png.get(), kMaxFileBytes, kMaxFileBytes));
     checkPng(spng_set_png_buffer(png.get(), bytes.data(), bytes.size()));
     spng_ihdr header{};

@@ -1,8 +1,11 @@
 #include "engine/render/renderer.h"
 
+#include <ranges>
 #include <stdexcept>
 
 #include <SDL.h>
+
+#include "engine/render/occlusion.h"
 
 namespace crayons {
 namespace {
@@ -21,34 +24,83 @@ SDL_Renderer* createRenderer(SDL_Window* window, bool vsync) {
     throw std::runtime_error(std::string("OpenGL ES 2 is not available: ") + SDL_GetError());
 }
 
-SDL_BlendMode blendMode(bool opaque) {
-    if (opaque) return SDL_BLENDMODE_NONE;
+SDL_BlendMode premultipliedBlend() {
     return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
                                       SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
 }
 
-/// `toOutput` maps screen pixels to those of the output, which count rows from the top.
-void submit(SDL_Renderer* renderer, const Quad& quad, const TextureCache::Level& level, const Affine& toOutput) {
-    constexpr std::array<int, 6> kTriangles{0, 1, 2, 2, 1, 3};
+/// What is to be drawn of one quad.
+struct Batch {
+    SDL_Texture* texture;
+    Pixel tint;
+    Footprint footprint;
+    std::vector<PixelRect> blocks;
+};
+
+/// `toOutput` maps screen pixels to those of the output. There is no level for a plain colour.
+Batch batchFor(const Quad& quad, const TextureCache::Level* level, const Affine& toOutput) {
     const Color& c = quad.color;
     const Pixel tint = toPixel({c.r * c.a, c.g * c.a, c.b * c.a, c.a});
-    std::array<SDL_Vertex, 4> vertices;
-    for (int i = 0; i < 4; ++i) {
-        const Vec2 corner(i % 2, i / 2);
-        const Vec2 position = toOutput * (quad.toScreen * corner);
-        const Vec2 uv = glm::clamp((quad.uv.min + corner * quad.uv.size()) * level.extent, 0.0f, 1.0f);
-        vertices[i] = {{position.x, position.y}, {tint.r, tint.g, tint.b, tint.a}, {uv.x, uv.y}};
-    }
-
     const Rect clip = toOutput.bounds(quad.clip);
-    const PixelRect scissor{glm::round(clip.min), glm::round(clip.max)};
-    const SDL_Rect clipRect{scissor.min.x, scissor.min.y, scissor.size().x, scissor.size().y};
-    SDL_RenderSetClipRect(renderer, &clipRect);
+    Batch batch{nullptr,
+                tint,
+                {.toOutput = toOutput * quad.toScreen,
+                 .clip = {glm::round(clip.min), glm::round(clip.max)},
+                 .faded = tint.a < 255}};
+    if (level) {
+        batch.texture = level->texture.get();
+        batch.footprint.toTexels = Affine::of(quad.uv.min * level->extent, 0, quad.uv.size() * level->extent);
+        batch.footprint.coverage = &level->coverage;
+    }
+    return batch;
+}
 
-    const SDL_BlendMode blend = blendMode(level.opaque && tint.a == 255);
-    SDL_Texture* texture = level.texture.get();
-    texture ? SDL_SetTextureBlendMode(texture, blend) : SDL_SetRenderDrawBlendMode(renderer, blend);
-    SDL_RenderGeometry(renderer, texture, vertices.data(), vertices.size(), kTriangles.data(), kTriangles.size());
+/// Cuts away what lies beyond `limit` along an axis from a convex polygon; `side` is 1 to keep the greater values, -1
+/// the smaller.
+void cut(std::vector<Vec2>& polygon, int axis, float limit, float side) {
+    const auto kept = [&](Vec2 p) { return (p[axis] - limit) * side >= 0; };
+    const std::size_t count = polygon.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        const Vec2 from = polygon[i];
+        const Vec2 to = polygon[(i + 1) % count];
+        if (kept(from)) polygon.push_back(from);
+        if (kept(from) == kept(to)) continue;
+        polygon.emplace_back(from + (to - from) * ((limit - from[axis]) / (to[axis] - from[axis])))[axis] = limit;
+    }
+    polygon.erase(polygon.begin(), polygon.begin() + static_cast<std::ptrdiff_t>(count));
+}
+
+/// Blocks meet between pixels, so that the pieces of a quad leave no seam.
+std::vector<SDL_Vertex> trianglesOf(const Batch& batch) {
+    const Footprint& quad = batch.footprint;
+    const Vec2 texels = quad.coverage ? Vec2(quad.coverage->size()) : Vec2(1);
+    const Affine toTexels = quad.toTexels * quad.toOutput.inverse();
+    const auto vertex = [&, tint = batch.tint](Vec2 p) {
+        const Vec2 uv = glm::clamp(toTexels * p / texels, 0.0f, 1.0f);
+        return SDL_Vertex{{p.x, p.y}, {tint.r, tint.g, tint.b, tint.a}, {uv.x, uv.y}};
+    };
+    const Affine& map = quad.toOutput;
+    std::vector<SDL_Vertex> triangles;
+    std::vector<Vec2> piece;
+    for (const PixelRect& block : batch.blocks) {
+        piece = {map * Vec2{0, 0}, map * Vec2{1, 0}, map * Vec2{1, 1}, map * Vec2{0, 1}};
+        for (const int axis : {0, 1}) {
+            cut(piece, axis, static_cast<float>(block.min[axis]), 1);
+            cut(piece, axis, static_cast<float>(block.max[axis]), -1);
+        }
+        for (auto i = std::ssize(piece) - 1; i >= 2; --i) {
+            triangles.insert(triangles.end(), {vertex(piece[i]), vertex(piece[0]), vertex(piece[i - 1])});
+        }
+    }
+    return triangles;
+}
+
+void submit(SDL_Renderer* renderer, const Batch& batch) {
+    const std::vector<SDL_Vertex> triangles = trianglesOf(batch);
+    if (triangles.empty()) return;
+    if (batch.texture) SDL_SetTextureBlendMode(batch.texture, premultipliedBlend());
+    SDL_SetRenderDrawBlendMode(renderer, premultipliedBlend());
+    SDL_RenderGeometry(renderer, batch.texture, triangles.data(), static_cast<int>(triangles.size()), nullptr, 0);
 }
 
 }  // namespace
@@ -81,37 +133,25 @@ Image Renderer::capture(const DrawList& list) {
 }
 
 void Renderer::draw(const DrawList& list, IVec2 outputSize) {
-    static const TextureCache::Level plain{.opaque = true};
     const Letterbox box(list.size, outputSize);
     const Affine toOutput =
         Affine::of({box.margin.x, static_cast<float>(outputSize.y) - box.margin.y}, 0, {box.zoom, -box.zoom});
     textures_.prepare(list.quads, box.zoom);
 
-    // Filling pixels is what software graphics are slow at, so nothing is drawn under a full-screen opaque quad.
-    auto first = list.quads.end();
-    bool covered = false;
-    while (!covered && first != list.quads.begin()) covered = hidesAllBehind(*--first, list.size, box.zoom);
+    Occlusion occlusion(outputSize);
+    std::vector<Batch> frontToBack;
+    const auto add = [&](const Quad& quad) {
+        const TextureCache::Level* level = quad.texture ? &textures_.levelFor(quad, box.zoom) : nullptr;
+        if (level && !level->texture) return;
+        Batch& batch = frontToBack.emplace_back(batchFor(quad, level, toOutput));
+        batch.blocks = occlusion.add(batch.footprint);
+    };
+    std::ranges::for_each(list.quads | std::views::reverse, add);
+    add({.toScreen = Affine::of({0, 0}, 0, list.size), .color = list.background, .clip = {{0, 0}, list.size}});
 
-    SDL_Renderer* renderer = renderer_.get();
-    SDL_RenderSetClipRect(renderer, nullptr);
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-    SDL_RenderClear(renderer);
-    if (!covered) {
-        const Quad backdrop{
-            .toScreen = Affine::of({0, 0}, 0, list.size), .color = list.background, .clip = {{0, 0}, list.size}};
-        submit(renderer, backdrop, plain, toOutput);
-    }
-    for (const Quad& quad : std::span(first, list.quads.end())) {
-        const TextureCache::Level& level = quad.texture ? textures_.levelFor(quad, box.zoom) : plain;
-        if (level.texture || !quad.texture) submit(renderer, quad, level, toOutput);
-    }
-}
-
-bool Renderer::hidesAllBehind(const Quad& quad, IVec2 screenSize, float zoom) const {
-    const Rect screen{{0, 0}, screenSize};
-    const bool upright = quad.toScreen.x.y == 0 && quad.toScreen.y.x == 0;
-    return upright && quad.color.a >= 1 && quad.toScreen.bounds({{0, 0}, {1, 1}}).intersected(quad.clip) == screen &&
-           (!quad.texture || textures_.levelFor(quad, zoom).opaque);
+    SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
+    SDL_RenderClear(renderer_.get());
+    for (const Batch& batch : frontToBack | std::views::reverse) submit(renderer_.get(), batch);
 }
 
 }  // namespace crayons

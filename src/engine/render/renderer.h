@@ -29,7 +29,6 @@ public:
 
 private:
     void draw(const DrawList& list, IVec2 outputSize);
-    bool hidesAllBehind(const Quad& quad, IVec2 screenSize, float zoom) const;
 
     std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> renderer_;
     TextureCache textures_;

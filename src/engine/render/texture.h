@@ -27,6 +27,8 @@ public:
     }
     /// A copy of the pixels, for a caller that should not make the texture hold on to them.
     Image copyPixels() const { return pixels_ ? *pixels_ : loader_(); }
+    /// Frees the memory of pixels(). Only for a texture whose loader would now give the same pixels again.
+    void releasePixels() { pixels_.reset(); }
     /// Shows a change in the next frame drawn. Only that rectangle is uploaded.
     void apply(const PixelRect& changed) {
         changed_ = changed_.united(changed);
@@ -34,7 +36,6 @@ public:
     }
 
     /// For the renderer.
-    const Image* heldPixels() const { return pixels_ ? &*pixels_ : nullptr; }
     unsigned revision() const { return revision_; }
     PixelRect takeChanges() { return std::exchange(changed_, {}); }
 

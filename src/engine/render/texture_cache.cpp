@@ -1,46 +1,24 @@
 #include "engine/render/texture_cache.h"
 
-#include <cmath>
+#include <set>
 
 #include <SDL.h>
 
 #include "engine/core/log.h"
 #include "engine/core/parallel.h"
+#include "engine/render/shrink.h"
 
 namespace crayons {
 namespace {
 
 /// A smaller copy is used once it still has this many texels to a pixel.
 constexpr float kLeastDensity = 0.9f;
+/// The copies that are not on screen may take this much: room for all frames of the clips that a scene is playing.
+constexpr std::size_t kUnseenBytes = std::size_t{32} << 20;
 
-IVec2 shrunkSize(IVec2 size, int level) { return (size + ((1 << level) - 1)) >> level; }
-
-/// A block of the image halved `level` times, premultiplied. The block is given in pixels of the result.
-Image shrink(const Image& image, int level, const PixelRect& block) {
-    Image result(block.size(), Pixel{});
-    const int span = 1 << level;
-    const unsigned half = (255u << 2 * level) / 2;
-    const auto scaled = [&](unsigned sum) { return static_cast<std::uint8_t>(((sum + half) >> 2 * level) / 255); };
-    for (int y = 0; y < result.height(); ++y) {
-        const auto out = result.row(y);
-        for (int x = 0; x < result.width(); ++x) {
-            const IVec2 first = (block.min + IVec2{x, y}) * span;
-            unsigned r = 0, g = 0, b = 0, a = 0;
-            for (int dy = 0; dy < span; ++dy) {
-                const auto row = image.row(std::min(first.y + dy, image.height() - 1));
-                for (int dx = 0; dx < span; ++dx) {
-                    const Pixel p = row[std::min(first.x + dx, image.width() - 1)];
-                    r += p.r * p.a, g += p.g * p.a, b += p.b * p.a, a += 255 * p.a;
-                }
-            }
-            out[x] = {scaled(r), scaled(g), scaled(b), scaled(a)};
-        }
-    }
-    return result;
-}
-
-bool allAlpha(const Image& image, int alpha) {
-    return std::ranges::all_of(image.pixels(), [alpha](Pixel p) { return p.a == alpha; });
+/// The smallest block of whole steps around another.
+PixelRect aligned(const PixelRect& block, int step) {
+    return {block.min / step * step, (block.max + step - 1) / step * step};
 }
 
 void write(SDL_Texture* texture, IVec2 at, const Image& block) {
@@ -54,40 +32,55 @@ void SdlTextureDeleter::operator()(SDL_Texture* texture) const { SDL_DestroyText
 
 /// The making of the missing copies of one texture.
 struct TextureCache::Job {
+    struct Copy {
+        Image pixels;
+        Coverage coverage;
+    };
+
     Entry* entry;
     std::vector<const Quad*> quads;
-    std::array<std::optional<Image>, kLevels> copies;
+    std::array<std::optional<Copy>, kLevels> copies;
     std::string error;
 
     void run(float zoom) {
         try {
-            const Texture& texture = *quads.front()->texture;
-            texture.heldPixels() ? shrinkAll(*texture.heldPixels(), zoom) : shrinkAll(texture.copyPixels(), zoom);
+            shrink(premultiplied(quads.front()->texture->copyPixels()), zoom);
         } catch (const std::exception& failure) {
             error = failure.what();
         }
     }
 
-    void shrinkAll(const Image& image, float zoom) {
+    void shrink(Image image, float zoom) {
         entry->size = image.size();
-        for (const Quad* quad : quads) {
-            const int level = levelIndex(*quad, zoom, image.size());
-            if (!copies[level]) copies[level] = shrink(image, level, {{0, 0}, shrunkSize(image.size(), level)});
+        std::set<int> wanted;
+        for (const Quad* quad : quads) wanted.insert(levelIndex(*quad, zoom, entry->size));
+        for (int index = 0; !wanted.empty(); ++index) {
+            const bool keep = wanted.erase(index) > 0;
+            Image full = std::exchange(image, wanted.empty() ? Image() : halved(image));
+            if (!keep) continue;
+            Coverage coverage(full);
+            // A clear copy is never uploaded, so it need not wait in memory for the others.
+            copies[index] = {coverage.ofAll() == Cover::Clear ? Image() : std::move(full), std::move(coverage)};
         }
     }
 };
 
 void TextureCache::prepare(std::span<const Quad> quads, float zoom) {
     std::erase_if(entries_, [](const auto& entry) { return entry.first.expired(); });
+    ++frame_;
     std::vector<Job> jobs;
     for (const Quad& quad : quads) {
         if (!quad.texture) continue;
         Entry& entry = entries_[quad.texture];
         uploadChanges(*quad.texture, entry);
-        if (entry.levels[levelIndex(quad, zoom, entry.size)].made) continue;
+        Level& level = entry.levels[levelIndex(quad, zoom, entry.size)];
+        level.lastSeen = frame_;
+        if (level.made) continue;
         const auto found = std::ranges::find(jobs, &entry, &Job::entry);
         (found == jobs.end() ? jobs.emplace_back(Job{&entry}) : *found).quads.push_back(&quad);
     }
+    if (jobs.empty()) return;
+    dropLongUnseen();
     parallelFor(jobs.size(), [&](std::size_t i) { jobs[i].run(zoom); });
     for (Job& job : jobs) upload(job);
 }
@@ -110,15 +103,16 @@ void TextureCache::uploadChanges(Texture& texture, Entry& entry) {
     for (int index = 0; index < kLevels; ++index) {
         Level& level = entry.levels[index];
         if (!level.made) continue;
-        const PixelRect block{changed.min >> index, shrunkSize(changed.max, index)};
-        const Image pixels = shrink(texture.pixels(), index, block);
+        const PixelRect block = aligned(changed, Coverage::kCell << index).intersected({{0, 0}, entry.size});
+        Image pixels = premultiplied(texture.pixels().cropped(block));
+        for (int i = 0; i < index; ++i) pixels = halved(pixels);
         if (!level.texture) {
             // Every stroke wipes the stamp layer too: an empty one must not be gone through again each time.
-            level.made = allAlpha(pixels, 0);
+            level.made = pixels.visibleBounds().empty();
             continue;
         }
-        level.opaque = level.opaque && allAlpha(pixels, 255);
-        write(level.texture.get(), block.min, pixels);
+        level.coverage.update(block.min >> index, pixels);
+        write(level.texture.get(), block.min >> index, pixels);
     }
 }
 
@@ -130,19 +124,34 @@ void TextureCache::upload(Job& job) {
         return;
     }
     for (int index = 0; index < kLevels; ++index) {
-        const std::optional<Image> copy = std::move(job.copies[index]);
+        std::optional<Job::Copy> copy = std::exchange(job.copies[index], {});
         if (!copy) continue;
         Level& level = job.entry->levels[index];
-        level = {nullptr, Vec2(job.entry->size) / Vec2(copy->size() << index), allAlpha(*copy, 255), true};
-        if (allAlpha(*copy, 0)) continue;
+        level = {nullptr, Vec2(job.entry->size) / Vec2(1 << index), std::move(copy->coverage), true, frame_};
+        if (copy->pixels.bounds().empty()) continue;
         level.texture.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                              copy->width(), copy->height()));
+                                              copy->pixels.width(), copy->pixels.height()));
         if (!level.texture) {
             logError(std::string("cannot make a texture: ") + SDL_GetError());
             continue;
         }
         SDL_SetTextureScaleMode(level.texture.get(), SDL_ScaleModeLinear);
-        write(level.texture.get(), {0, 0}, *copy);
+        write(level.texture.get(), {0, 0}, copy->pixels);
+    }
+}
+
+void TextureCache::dropLongUnseen() {
+    std::vector<Level*> unseen;
+    for (auto& [texture, entry] : entries_) {
+        for (Level& level : entry.levels) {
+            if (level.texture && level.lastSeen != frame_) unseen.push_back(&level);
+        }
+    }
+    std::ranges::sort(unseen, std::greater(), &Level::lastSeen);
+    std::size_t bytes = 0;
+    for (Level* level : unseen) {
+        bytes += sizeof(Pixel) * level->coverage.size().x * level->coverage.size().y;
+        if (bytes > kUnseenBytes) *level = {};
     }
 }
 

@@ -139,6 +139,9 @@ void PanelDraw::returnToOverview() {
     const Node& part = *over.currentItem;
     for (std::size_t i = 0; i < over.lines.size(); ++i) showLine(*over.lines[i], over.sortingLayers[i], false);
     bgPaint->get<BoxCollider>().setEnabled(false);
+    if (std::ranges::count(unsavedParts, over.currentItem) == 0) {
+        for (const ItemData& line : over.itemDataList) line.layers.releasePixels();
+    }
 
     if (over.isHaveColor) {
         isAllHaveColor = true;

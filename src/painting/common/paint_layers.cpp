@@ -64,4 +64,9 @@ Mark PaintLayers::stampSticker(IVec2 centre, float scale) const {
     }
 }
 
+void PaintLayers::releasePixels() const {
+    colours->releasePixels();
+    stamps->releasePixels();
+}
+
 }  // namespace crayons

@@ -15,6 +15,8 @@ struct PaintLayers {
     /// Stamps one of the stickers at random, at `scale` times its own size, where the colour layer is not transparent.
     /// A sticker that cannot be read is logged and leaves no mark.
     Mark stampSticker(IVec2 centre, float scale) const;
+    /// Frees the memory of paint that is safe in the files which its textures load from.
+    void releasePixels() const;
 };
 
 }  // namespace crayons

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/image/image.h"
+
+// The forms in which images go to the graphics card.
+
+namespace crayons {
+
+/// Colours times alpha, so that filtering draws no fringe from pixels that cannot be seen.
+Image premultiplied(Image image);
+
+/// A premultiplied image at half its size, rounded up: an odd last row or column counts twice.
+Image halved(const Image& image);
+
+}  // namespace crayons
