@@ -29,7 +29,8 @@ constexpr float kPulseSeconds = 0.6f;
 constexpr int kPulseOrder = 10;
 
 Vec3 slotPosition(int slot) {
-    return {kFirstColumnX + static_cast<float>(slot / 2) * kColumnPitch, slot % 2 == 0 ? kUpperRowY : kLowerRowY, 0};
+    const int column = slot / 2;
+    return {kFirstColumnX + static_cast<float>(column) * kColumnPitch, slot % 2 == 0 ? kUpperRowY : kLowerRowY, 0};
 }
 
 /// The room before the first column with which the edge of a view that wide cuts through a later one. That is what
@@ -52,7 +53,7 @@ void PanelHome::UIAlignment() {
     node().position.x = left + margin + kButtonWidth / 2 - kFirstColumnX;
 
     const float lastColumnX = slotPosition(static_cast<int>(seq_.size()) - 1).x;
-    ScrollArea& area = node().get<ScrollArea>();
+    auto& area = node().get<ScrollArea>();
     area.visibleLength = camera.toWorld(safe.max).x - left;
     area.contentLength = margin + lastColumnX - kFirstColumnX + kButtonWidth + kLeastMargin;
 }

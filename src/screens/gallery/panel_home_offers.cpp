@@ -39,7 +39,7 @@ void PanelHome::onPromoClosed(const std::string& result) {
 
 void PanelHome::onMore() {
     if (!ads().IsShowVideo) return;
-    PanelVideo& video = openPopup<PanelVideo>(panelVideoInstantiate_);
+    auto& video = openPopup<PanelVideo>(panelVideoInstantiate_);
     video.initDelegateAuto([&video](const std::string&) { closePopup(video, Banner::StaysHidden); });
 }
 

@@ -146,7 +146,7 @@ void PanelMenu::onBackKey() {
 
 void PanelMenu::onQuit() {
     audio().playButton();
-    PanelExit& prompt = openPopup<PanelExit>(panelExitInstantiate_);
+    auto& prompt = openPopup<PanelExit>(panelExitInstantiate_);
     prompt.initDelegate(PanelExit::kExit, [&prompt](const std::string& result, const std::string&) {
         if (result == "close") return closePopup(prompt, Banner::StaysHidden);
         ads().IsShow = false;

@@ -49,7 +49,7 @@ constexpr Vec3 kLeftColliderCenter{0, -0.46f, 0};
 constexpr float kButtonReach = 0.5f;
 
 void place(const Node& button, Vec2 offset) {
-    CameraAnchor& anchor = button.get<CameraAnchor>();
+    auto& anchor = button.get<CameraAnchor>();
     anchor.offset = offset;
     SetSafeArea(anchor);
 }

@@ -34,7 +34,7 @@ void PanelMenu::onSexChosen(const std::string& sex) {
 
 void PanelMenu::behindGate(SexAction action) {
     audio().playButton();
-    PanelParent& gate = openPopup<PanelParent>(panelParentInstantiate_);
+    auto& gate = openPopup<PanelParent>(panelParentInstantiate_);
     gate.initDelegate([this, &gate, action = std::move(action)](const std::string& result) {
         closePopup(gate, Banner::StaysHidden);
         if (result == "sure") withSex(action);

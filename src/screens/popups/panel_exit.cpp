@@ -61,7 +61,7 @@ void PanelExit::finish(const std::string& result) {
 
 void answerRestReminder(const Object& screen, const ObjectTemplate& prompt, Banner banner) {
     ads().PanelRestShowCallBack.add(screen, [prompt, banner](const std::string& type, const std::string&) {
-        PanelExit& rest = openPopup<PanelExit>(prompt);
+        auto& rest = openPopup<PanelExit>(prompt);
         rest.initDelegate(type, [&rest, banner](const std::string&, const std::string&) { closePopup(rest, banner); });
     });
 }

@@ -29,7 +29,7 @@ void PanelLoading::onButtonClose() {
 
 void loadPictureScene(const ObjectTemplate& prompt, const std::string& number) {
     ads().IsCanShowRest = false;
-    PanelLoading& loading = instantiate(prompt).get<PanelLoading>();
+    auto& loading = instantiate(prompt).get<PanelLoading>();
     loading.initDelegate([number](const std::string&) { engine().loadScene("colorGame" + number); });
 }
 

@@ -98,7 +98,7 @@ void PanelParent::loadItem() {
     const Names deal = dealTiles(asked);
     auto name = deal.begin();
     for (const Node* tile : tiles()) {
-        Sprite& sprite = tile->get<Sprite>();
+        auto& sprite = tile->get<Sprite>();
         sprite.setSprite(*name++);
         sprite.scale = Vec2(kTileSide / std::max(sprite.frame.size.x, sprite.frame.size.y));
     }

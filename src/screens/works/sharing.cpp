@@ -32,7 +32,7 @@ void PanelSelectRep::onButtonKuang(Node& item) {
 
 void PanelSelectRep::onShare() {
     audio().playButton();
-    PanelParent& gate = openPopup<PanelParent>(panelParentInstantiate_);
+    auto& gate = openPopup<PanelParent>(panelParentInstantiate_);
     gate.initDelegate([this, &gate](const std::string& result) {
         closePopup(gate, Banner::StaysHidden);
         if (result == "sure") panelshare_->setActive(true);
@@ -60,7 +60,7 @@ Path PanelSelectRep::makeShare(const Image& screenshot) const {
     const Image image =
         composeShareImage(screenshot, frame->copyPixels(), engine().assets.texture("share")->copyPixels(), layout);
 
-    const Path file = worksFolder() / "share.jpg";
+    Path file = worksFolder() / "share.jpg";
     writeFile(file, encodeJpeg(image, kShareQuality));
     return file;
 }
