@@ -1,12 +1,13 @@
 #include "engine/engine.h"
 
 #include <chrono>
+#include <mutex>
 #include <thread>
 
-#include <malloc.h>
 #include <unistd.h>
 
 #include "engine/core/log.h"
+#include "engine/heap.h"
 
 namespace crayons {
 namespace {
@@ -16,9 +17,6 @@ constexpr float kLongestFrame = 0.1f;
 /// How far a finger may wander and still tap: 10 pixels on a screen 720 high.
 constexpr float kSlopPerHeight = 10.0f / 720;
 constexpr std::chrono::milliseconds kBackgroundNap{100};
-/// Blocks from this size up, which are images, go back to the system when they are freed. Left to itself the allocator
-/// would learn to keep them, in a heap for each decoding thread.
-constexpr int kReturnedBlockBytes = 512 << 10;
 
 Engine* current = nullptr;
 
@@ -32,10 +30,17 @@ EngineOptions withUsableFolders(EngineOptions options) {
     return options;
 }
 
+/// What must be in place before any part of the engine is made.
+EngineOptions prepareProcess(EngineOptions options) {
+    static std::once_flag once;
+    std::call_once(once, prepareHeap);
+    return withUsableFolders(std::move(options));
+}
+
 }  // namespace
 
 Engine::Engine(EngineOptions options, Registry components)
-    : options_(withUsableFolders(std::move(options))),
+    : options_(prepareProcess(std::move(options))),
       window_(options_.window.mode == WindowOptions::Mode::Offscreen ? nullptr
                                                                      : std::make_unique<Window>(options_.window)),
       registry(std::move(components)),
@@ -47,7 +52,6 @@ Engine::Engine(EngineOptions options, Registry components)
       random(options_.seed) {
     if (current) throw std::logic_error("there is an engine already");
     current = this;
-    ::mallopt(M_MMAP_THRESHOLD, kReturnedBlockBytes);
     if (window_) mixer.openDevice();
 }
 
