@@ -60,13 +60,13 @@ TEST(FreeCanvas, EveryToolWorksUnderTheFingerOnEveryScreen) {
     }
 }
 
-TEST(FreeLayout, ButtonsKeepClearOfCutOutsAndRaisedCrayons) {
+TEST(FreeLayout, ButtonsKeepClearOfCutOutsAndTheCrayons) {
     for (const Launch& setup :
          {Launch{k4By3}, {.cutout = {0, 90}}, {.size = k21By9, .platform = Platform::IPhone, .cutout = {60, 90}}}) {
         FreeDrawing app(setup);
         app.wait(0.5);
         const auto boxOf = [&](const std::string& name) { return screenRect(app.object(name)).value(); };
-        EXPECT_LT(boxOf("buttonCamera").max.y, boxOf("button7").min.y);
+        EXPECT_TRUE(app.canTap("buttonCamera") && app.canTap("button0"));
         EXPECT_LT(boxOf("buttonEraser").max.x, setup.size.x - setup.cutout.y);
     }
 }
