@@ -26,6 +26,15 @@ TEST(SettingsTest, ValuesKeepTheirTypesAcrossRuns) {
     EXPECT_TRUE(Settings(file).all().empty());
 }
 
+TEST(SettingsTest, TwoCopiesOfTheAppSeeEachOthersWrites) {
+    const TempFolder folder;
+    Settings first(folder.path() / "settings.db");
+    Settings second(folder.path() / "settings.db");
+    first.set("works", "a");
+    second.set("works", "b|" + second.getString("works", ""));
+    EXPECT_EQ(first.getString("works", ""), "b|a");
+}
+
 TEST(SettingsTest, EachDamagedDatabaseIsMovedAsideWhole) {
     const TempFolder folder;
     const Path file = folder.path() / "settings.db";

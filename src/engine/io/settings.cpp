@@ -88,18 +88,26 @@ Settings::Settings(const Path& file) : database_(nullptr, sqlite3_close) {
     }
 }
 
-int Settings::getInt(const std::string& key, int fallback) const { return valueOr(values_, key, fallback); }
+int Settings::getInt(const std::string& key, int fallback) const { return valueOr(all(), key, fallback); }
 
-float Settings::getFloat(const std::string& key, float fallback) const { return valueOr(values_, key, fallback); }
+float Settings::getFloat(const std::string& key, float fallback) const { return valueOr(all(), key, fallback); }
 
 std::string Settings::getString(const std::string& key, const std::string& fallback) const {
-    return valueOr(values_, key, fallback);
+    return valueOr(all(), key, fallback);
+}
+
+const std::map<std::string, Settings::Value>& Settings::all() const {
+    try {
+        readIfChanged();
+    } catch (const DatabaseError& error) {
+        logWarning(error.what());
+    }
+    return values_;
 }
 
 bool Settings::set(const std::string& key, const Value& value) {
-    const auto [entry, added] = values_.try_emplace(key, value);
-    if (!added && entry->second == value && !diverged_) return true;
-    entry->second = value;
+    if (all().contains(key) && values_.at(key) == value && !diverged_) return true;
+    values_[key] = value;
     try {
         Statement write(database_.get(), "INSERT OR REPLACE INTO settings (key, value) VALUES (?, ?)");
         write.bind(1, key);
@@ -127,9 +135,16 @@ void Settings::open(const Path& file) {
     // A journal that is kept and overwritten needs no new disk space, so most writes succeed even on a full disk.
     Statement(database, "PRAGMA journal_mode = PERSIST").step();
     Statement(database, "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY, value) WITHOUT ROWID").step();
-    for (Statement rows(database, "SELECT key, value FROM settings"); rows.step();) {
+    readIfChanged();
+}
+
+void Settings::readIfChanged() const {
+    Statement version(database_.get(), "PRAGMA data_version");
+    if (!version.step() || version.text(0) == dataVersion_) return;
+    for (Statement rows(database_.get(), "SELECT key, value FROM settings"); rows.step();) {
         values_[rows.text(0)] = rows.value(1);
     }
+    dataVersion_ = version.text(0);
 }
 
 }  // namespace crayons

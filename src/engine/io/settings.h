@@ -25,7 +25,8 @@ public:
     int getInt(const std::string& key, int fallback) const;
     float getFloat(const std::string& key, float fallback) const;
     std::string getString(const std::string& key, const std::string& fallback) const;
-    const std::map<std::string, Value>& all() const { return values_; }
+    /// Up to date even if a second copy of the app writes to the same file.
+    const std::map<std::string, Value>& all() const;
 
     /// Tells whether the value reached the disk.
     bool set(const std::string& key, const Value& value);
@@ -33,9 +34,12 @@ public:
 
 private:
     void open(const Path& file);
+    void readIfChanged() const;
 
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> database_;
-    std::map<std::string, Value> values_;
+    mutable std::map<std::string, Value> values_;
+    /// SQLite's count of other connections' writes when values_ was read.
+    mutable std::string dataVersion_;
     /// A write has failed, so the disk may differ from values_.
     bool diverged_ = false;
 };

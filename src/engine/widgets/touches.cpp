@@ -15,10 +15,6 @@ namespace {
 constexpr double kDoubleTapSeconds = 0.5;
 constexpr float kDoubleTapReach = 0.06f;
 
-}  // namespace
-
-namespace {
-
 ScrollArea* areaAround(const Node* node) {
     for (; node; node = node->parent()) {
         if (auto* area = node->tryGet<ScrollArea>(); area && area->running()) return area;
