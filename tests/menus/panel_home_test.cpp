@@ -1,5 +1,6 @@
 #include "engine/image/codec.h"
 #include "engine/render/sprite_animator.h"
+#include "engine/widgets/scroll_area.h"
 #include "foundation/exchange.h"
 #include "foundation/lock_screen.h"
 #include "menus/menu_fixture.h"
@@ -79,6 +80,13 @@ TEST(Gallery, OpensAPictureThroughTheLoadingPromptAndRemembersThePlace) {
     app.tap("buttonBack");
     EXPECT_EQ(app.scene(), "menu");
     EXPECT_LT(app.settings().getFloat(keys::kGalleryScroll, 0), scroll);
+}
+
+TEST(Gallery, ASavedScrollBeyondTheEndsStillShowsPictures) {
+    TestApp app;
+    engine().settings.set(keys::kGalleryScroll, std::numeric_limits<float>::infinity());
+    app.open("homeGirl");
+    EXPECT_EQ(app.object("PanelHome").get<ScrollArea>().content->position.x, 0);
 }
 
 TEST(Gallery, AMissingSoundBankDoesNotLeaveTheScreenLocked) {

@@ -23,8 +23,8 @@ float decay(float rate) { return std::exp(-rate * engine().deltaTime()); }
 
 }  // namespace
 
-void ScrollArea::scrollToStart() {
-    content->position.x = 0;
+void ScrollArea::scrollTo(float x) {
+    content->position.x = withinEnds(x);
     velocity_ = 0;
     grip_.reset();
 }

@@ -14,7 +14,8 @@ public:
     float visibleLength = 1;
     float contentLength = 1;
 
-    void scrollToStart();
+    /// Puts the content at rest at this local x, or at the nearest end. It starts at 0.
+    void scrollTo(float x);
 
     void load(const Fields& fields) override;
 

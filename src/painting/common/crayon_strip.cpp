@@ -125,7 +125,7 @@ void CrayonStrip::onPress(Node& crayon) {
 }
 
 void CrayonStrip::onUp(const std::vector<Color>& recommended) {
-    node().get<ScrollArea>().scrollToStart();
+    node().get<ScrollArea>().scrollTo(0);
     isLow = false;
     comeUp();
 

@@ -90,7 +90,7 @@ void PanelHome::init() {
     ads().initFullVideo();
     layOutButtons();
     const float scroll = engine().settings.getFloat(keys::kGalleryScroll, kNeverScrolled);
-    content().position = {scroll == kNeverScrolled ? 0 : scroll, 0, 0};
+    node().get<ScrollArea>().scrollTo(scroll == kNeverScrolled ? 0 : scroll);
 }
 
 void PanelHome::onButton(const Node& item) {
