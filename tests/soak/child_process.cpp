@@ -17,6 +17,8 @@ namespace {
 
 /// A child that takes longer hangs, and SIGALRM ends it.
 constexpr unsigned kPatienceSeconds = 3600;
+/// The exit status after an error; a sanitizer has its own.
+constexpr int kThrew = 3;
 
 [[noreturn]] void runChild(const std::function<std::string()>& body, int reportPipe) {
     ::prctl(PR_SET_PDEATHSIG, SIGKILL);
@@ -26,7 +28,7 @@ constexpr unsigned kPatienceSeconds = 3600;
         ::dprintf(reportPipe, "%s", body().c_str());
     } catch (const std::exception& error) {
         ::dprintf(reportPipe, "%s", error.what());
-        status = EXIT_FAILURE;
+        status = kThrew;
     }
     // This leaves the parent's objects and folders alone, and still lets the leak sanitizer have its look.
     std::exit(status);
@@ -66,15 +68,15 @@ std::string ChildProcess::finish() {
     ::waitpid(std::exchange(id_, 0), &status, 0);
     if (WIFSIGNALED(status))
         throw std::runtime_error(std::string("ended by a signal: ") + ::strsignal(WTERMSIG(status)));
-    if (WEXITSTATUS(status) != EXIT_SUCCESS)
-        throw std::runtime_error("failed (a sanitizer's report would be above): " + report);
+    if (WEXITSTATUS(status) == kThrew) throw std::runtime_error("failed: " + report);
+    if (WEXITSTATUS(status) != EXIT_SUCCESS) throw std::runtime_error("ended with the report above");
     return report;
 }
 
-void ChildProcess::awaitPause() {
+bool ChildProcess::awaitPause() const {
     siginfo_t change{};
     ::waitid(P_PID, id_, &change, WSTOPPED | WEXITED | WNOWAIT);
-    if (change.si_code != CLD_STOPPED) throw std::runtime_error("ended early: " + finish());
+    return change.si_code == CLD_STOPPED;
 }
 
 void ChildProcess::resume() const { ::kill(id_, SIGCONT); }

@@ -19,11 +19,13 @@ public:
 
     /// Waits for its end and gives its report. Throws, saying why, unless it ended well.
     std::string finish();
-    /// Waits until it has stopped itself with pause(). Throws if it ends instead.
-    void awaitPause();
+    /// Waits until it stands still, by pause() or another SIGSTOP. False if it has ended instead.
+    bool awaitPause() const;
     void resume() const;
     /// Ends it with SIGKILL.
     void kill();
+
+    pid_t id() const { return id_; }
 
     /// For the child to call.
     static void pause();

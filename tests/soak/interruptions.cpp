@@ -1,16 +1,12 @@
 #include <csignal>
-#include <regex>
 #include <set>
-#include <thread>
 
-#include <poll.h>
-#include <sys/inotify.h>
 #include <sys/resource.h>
-#include <unistd.h>
 
 #include "engine/core/text.h"
 #include "foundation/saved_works.h"
 #include "soak/child_process.h"
+#include "soak/disk_steps.h"
 #include "soak/errands.h"
 #include "soak/trials.h"
 
@@ -66,9 +62,12 @@ constexpr Work kFreeDrawing{"free drawing", drawFreely,
 using Holdings = std::set<std::pair<std::string, std::string>>;
 
 /// A free drawing's name ends in random characters, the one thing that differs from run to run.
-std::string withoutSalt(const std::string& text) {
-    static const std::regex stamp("(-[0-9]{14})[0-9A-Za-z]{5}");
-    return std::regex_replace(text, stamp, "$1");
+std::string withoutSalt(std::string text) {
+    constexpr std::size_t kStampLength = std::string_view("-yyyyMMddHHmmss").size(), kSaltLength = 5;
+    for (auto dash = text.find('-'); dash != text.npos; dash = text.find('-', dash + 1)) {
+        if (dash + kStampLength < text.size()) text.erase(dash + kStampLength, kSaltLength);
+    }
+    return text;
 }
 
 bool isDraft(const Path& file) { return file.extension() == ".new"; }
@@ -97,35 +96,6 @@ Holdings holdingsOf(const Path& data) {
     return holdings;
 }
 
-/// Hears every write, creation and renaming in the folders that a data folder has now.
-class DiskWatch {
-public:
-    explicit DiskWatch(const Path& data) {
-        constexpr auto kChanges = IN_CREATE | IN_MODIFY | IN_CLOSE_WRITE | IN_MOVED_TO;
-        ::inotify_add_watch(descriptor_, data.c_str(), kChanges);
-        for (const auto& entry : fs::recursive_directory_iterator(data))
-            ::inotify_add_watch(descriptor_, entry.path().c_str(), kChanges | IN_ONLYDIR);
-    }
-    DiskWatch(const DiskWatch&) = delete;
-    DiskWatch& operator=(const DiskWatch&) = delete;
-    ~DiskWatch() { ::close(descriptor_); }
-
-    /// Waits for the next changes and tells how many there were: 0 if none came in time.
-    int await(int milliseconds) const {
-        pollfd source{descriptor_, POLLIN};
-        if (::poll(&source, 1, milliseconds) <= 0) return 0;
-        alignas(inotify_event) std::array<char, BUFSIZ> events{};
-        const ssize_t size = ::read(descriptor_, events.data(), events.size());
-        int count = 0;
-        for (ssize_t at = 0; at < size; ++count)
-            at += sizeof(inotify_event) + reinterpret_cast<const inotify_event*>(&events.at(at))->len;
-        return count;
-    }
-
-private:
-    int descriptor_ = ::inotify_init1(IN_CLOEXEC);
-};
-
 /// One save of one work, on top of earlier works of both kinds, that can be played again and again.
 class Save {
 public:
@@ -133,20 +103,17 @@ public:
         : work_(work), seed_(seed), picture_(Dice(seed).range(1, kPictureCount)) {
         ChildProcess([this] { return makeEarlierWorks(); }).finish();
         old_ = holdingsOf(earlier());
-        ChildProcess rehearsal = start([] { ChildProcess::pause(); });
-        rehearsal.awaitPause();
-        const DiskWatch watch(data());
-        rehearsal.resume();
+        ChildProcess rehearsal = start(ChildProcess::pause);
+        for (DiskSteps disk(rehearsal, data()); disk.next();) ++steps_;
         rehearsal.finish();
-        while (const int more = watch.await(0)) changes_ += more;
         new_ = holdingsOf(data());
         if (new_ == old_) throw std::runtime_error("the rehearsal saved nothing");
     }
 
     const char* name() const { return work_.name; }
     Path data() const { return folder_.path() / "data"; }
-    /// About how many changes a DiskWatch hears of the whole save.
-    int changes() const { return changes_; }
+    /// How many DiskSteps the whole save takes, roughly: its files are written side by side.
+    int steps() const { return steps_; }
     /// The sizes of the files that it writes.
     std::vector<std::size_t> sizes() const {
         std::vector<std::size_t> all{fs::file_size(data() / "settings.db")};
@@ -236,7 +203,7 @@ private:
     int picture_;
     TempFolder folder_;
     Holdings old_, new_;
-    int changes_ = 0;
+    int steps_ = 0;
 };
 
 /// Shares the attempts among saves of both kinds, with a fresh picture every so often.
@@ -269,17 +236,13 @@ void limitFiles(rlim_t bytes) {
 }  // namespace
 
 void runKills(std::uint32_t seed, int times) {
-    // Most of a save's time goes into encoding, so the moment is counted in changes on disk rather than by the clock.
-    constexpr int kQuietMilliseconds = 2000, kMostDelayMicroseconds = 1500;
+    // Nearly all of a save's time goes into encoding, so the moment is counted in changes on disk, not by the clock.
     interrupt(seed, times, [](const Save& save, Dice& dice) {
-        ChildProcess app = save.start([] { ChildProcess::pause(); });
-        app.awaitPause();
-        const DiskWatch watch(save.data());
-        app.resume();
-        for (int left = dice.range(1, save.changes()), heard = 1; left > 0 && heard > 0; left -= heard)
-            heard = watch.await(kQuietMilliseconds);
-        if (dice.oneIn(2))
-            std::this_thread::sleep_for(std::chrono::microseconds(dice.range(0, kMostDelayMicroseconds)));
+        ChildProcess app = save.start(ChildProcess::pause);
+        DiskSteps disk(app, save.data());
+        int left = dice.range(1, save.steps());
+        while (left > 0 && disk.next()) --left;
+        if (left > 0) app.finish();
         app.kill();
         return save.inspect();
     });
