@@ -10,6 +10,8 @@ constexpr int kTile = 16;
 constexpr Rect kUnitSquare{{0, 0}, {1, 1}};
 /// Filtering reads half a texel around a point; the rest is for rounding.
 constexpr float kFilterReach = 1;
+/// Coordinates up to here still fit an integer. A mini-game can ask for any, or for ones that are no numbers.
+constexpr float kFarthest = 1e9f;
 
 IVec2 tilesFor(IVec2 pixels) { return (pixels + kTile - 1) / kTile; }
 
@@ -19,8 +21,12 @@ public:
     explicit TileProbe(const Footprint& quad)
         : quad_(quad), toUnit_(quad.toOutput.inverse()), tileSpan_(toUnit_.bounds({{0, 0}, Vec2(kTile - 1)}).size()) {}
 
-    /// False for a quad too thin or too vast to work with.
-    bool usable() const { return std::isfinite(tileSpan_.x + tileSpan_.y + toUnit_.origin.x + toUnit_.origin.y); }
+    /// False for a quad too thin or too vast to work with, or whose texels are nowhere near its texture.
+    bool usable() const {
+        const auto isTame = [](Vec2 v) { return std::abs(v.x) < kFarthest && std::abs(v.y) < kFarthest; };
+        return isTame(tileSpan_) && isTame(toUnit_.origin) && isTame(quad_.toTexels * kUnitSquare.min) &&
+               isTame(quad_.toTexels * kUnitSquare.max);
+    }
 
     Cover at(IVec2 tile) const {
         // The box around the middles of the tile's pixels.
