@@ -34,7 +34,9 @@ TEST(WebRequest, ReturnsAtOnceWhileTheServerIsSilentOrSlow) {
     WebRequest slow(server.reply("/slow", {.body = "12345678", .hold = Hold::Halfway}));
     {
         WebRequest abandoned(server.hold("/silent", "late"));
-        pollUntil([&] { return abandoned.done() || slow.done() || (server.requests().size() == 2 && slow.downloadProgress() > 0); });
+        pollUntil([&] {
+            return abandoned.done() || slow.done() || (server.requests().size() == 2 && slow.downloadProgress() > 0);
+        });
         EXPECT_FALSE(abandoned.done());
     }
     EXPECT_FALSE(slow.done());
@@ -62,7 +64,8 @@ TEST(WebRequest, EveryKindOfFailureIsAnErrorWithoutABody) {
         {"", "URL"},
         {server.serve("/nul", "fine") + std::string("\0.png", 5), "NUL"},
     };
-    for (const auto& [address, reason] : cases) EXPECT_THAT(fetch(address), testing::AllOf(testing::StartsWith("error: "), HasSubstr(reason))) << address;
+    for (const auto& [address, reason] : cases)
+        EXPECT_THAT(fetch(address), testing::AllOf(testing::StartsWith("error: "), HasSubstr(reason))) << address;
 }
 
 TEST(WebRequest, OnlyATrustedAddressReadsALocalFileAndNoRedirectDoes) {
@@ -82,7 +85,8 @@ TEST(WebRequest, OnlyATrustedAddressReadsALocalFileAndNoRedirectDoes) {
 
 TEST(WebRequest, AHeaderCannotSmuggleAnother) {
     LoopbackServer server;
-    EXPECT_THAT(fetch(server.serve("/", "fine"), {.headers = {{"X-Name", "a\r\nX-Admin: 1"}}}), HasSubstr("line break"));
+    EXPECT_THAT(fetch(server.serve("/", "fine"), {.headers = {{"X-Name", "a\r\nX-Admin: 1"}}}),
+                HasSubstr("line break"));
     EXPECT_TRUE(server.requests().empty());
 }
 

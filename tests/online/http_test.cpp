@@ -55,15 +55,19 @@ TEST_F(Http, EachKindDeliversItsOwnFormOfTheBody) {
             ++results;
         };
     };
-    const auto isRed = expect([&](const TexturePtr& texture) { return texture->copyPixels().at({2, 1}) == red.at({0, 0}); });
+    const auto isRed = expect([&](const TexturePtr& texture) {
+        return texture->copyPixels().at({2, 1}) == red.at({0, 0});
+    });
 
     const std::string id = http.GetTexture(picture, isRed, failure());
     EXPECT_NE(http.GetTextureNonReadable(picture, isRed, failure()), id);
     http.GetBytes(picture, expect([&](const Bytes& bytes) { return bytes == encodePng(red); }), failure());
     http.GetString(text, expect([](const std::string& body) { return body == "\xEF\xBB\xBF蜡笔"; }), failure());
     http.GetUTF8String(text, expect([](const std::string& body) { return body == "蜡笔"; }), failure());
-    http.GetAudioClip(server.serve("/click", click->encoded()), expect([&](const AudioClipPtr& clip) { return clip->length() == click->length(); }), failure());
-    http.GetAssetBundle(server.serve("/bundle", bundleOf({{"templates/toy.json", {'{', '}'}}})), expect([](const auto& bundle) { return bundle->hasTemplate("toy"); }), failure());
+    http.GetAudioClip(server.serve("/click", click->encoded()),
+                      expect([&](const AudioClipPtr& clip) { return clip->length() == click->length(); }), failure());
+    http.GetAssetBundle(server.serve("/bundle", bundleOf({{"templates/toy.json", {'{', '}'}}})),
+                        expect([](const auto& bundle) { return bundle->hasTemplate("toy"); }), failure());
     EXPECT_EQ(http.GetTransaction(id).status, transactionStatus::sending);
     app.open("menu2");
 
@@ -106,7 +110,9 @@ TEST_F(Http, PostsCarryTheirBodyAndHeaders) {
 TEST_F(Http, ReportsProgressWhenItChangesAndOnlyTheFirstResultCallback) {
     std::vector<float> progress;
     http.GetBytes(requestFor(server.reply("/slow", {.body = "12345678", .hold = Hold::Halfway}),
-                             {.stringCallback = note("text"), .bytesCallback = note("bytes"), .downloadProgress = [&](float share) { progress.push_back(share); }}));
+                             {.stringCallback = note("text"),
+                              .bytesCallback = note("bytes"),
+                              .downloadProgress = [&](float share) { progress.push_back(share); }}));
     runNetworkUntil([&] { return !progress.empty(); });
     app.wait(1);
     server.release();
@@ -158,7 +164,8 @@ TEST_F(Http, ATimeOutThatNobodyHearsIsReportedAndSparesTheOthers) {
 TEST_F(Http, OnlyASoundBundleIsCachedByAddressAndVersion) {
     const Bytes bundle = bundleOf({{"templates/toy.json", {'{', '}'}}});
     const auto load = [&](int version, std::uint32_t crc) {
-        http.GetAssetBundleOrCache(requestFor(server.url("/bundle"), {.assetVersion = version, .assetCRC = crc, .assetBundleCallback = note("bundle")}));
+        http.GetAssetBundleOrCache(requestFor(
+            server.url("/bundle"), {.assetVersion = version, .assetCRC = crc, .assetBundleCallback = note("bundle")}));
         const std::string word = outcome().at(0).substr(0, 6);
         return word + std::to_string(server.requests().size());
     };
@@ -169,7 +176,8 @@ TEST_F(Http, OnlyASoundBundleIsCachedByAddressAndVersion) {
     EXPECT_EQ(load(1, checksum(bundle)), "bundle3");
     EXPECT_EQ(load(1, 0), "bundle3");
     EXPECT_EQ(load(2, 0), "bundle4");
-    for (const auto& file : std::filesystem::directory_iterator(engine().dataFolder() / "bundles")) writeFile(file, {'?'});
+    for (const auto& file : std::filesystem::directory_iterator(engine().dataFolder() / "bundles"))
+        writeFile(file, {'?'});
     EXPECT_EQ(load(1, 0), "bundle5");
 }
 
@@ -180,9 +188,13 @@ TEST_F(Http, TimeBaseAndDigest) {
 }
 
 TEST(Utf8Text, DropsTheMarkAndReplacesWhatIsInvalid) {
-    const std::map<std::string, std::string> cases{
-        {"\xEF\xBB\xBF", "\uFEFF"}, {"\xEF\xBB\xBFX", "X"}, {"é蜡\U0001F58D", "é蜡\U0001F58D"}, {"\xE8\x9Cx\xFF", "\uFFFDx\uFFFD"},
-        {"\xC0\xAF", "\uFFFD\uFFFD"}, {"\xED\xA0\x80", "\uFFFD\uFFFD\uFFFD"}, {"x\xF0\x9F", "x\uFFFD"}};
+    const std::map<std::string, std::string> cases{{"\xEF\xBB\xBF", "\uFEFF"},
+                                                   {"\xEF\xBB\xBFX", "X"},
+                                                   {"é蜡\U0001F58D", "é蜡\U0001F58D"},
+                                                   {"\xE8\x9Cx\xFF", "\uFFFDx\uFFFD"},
+                                                   {"\xC0\xAF", "\uFFFD\uFFFD"},
+                                                   {"\xED\xA0\x80", "\uFFFD\uFFFD\uFFFD"},
+                                                   {"x\xF0\x9F", "x\uFFFD"}};
     for (const auto& [bytes, text] : cases) EXPECT_EQ(HTTPProtocol::GetUTF8String(asBytes(bytes)), text);
 }
 

@@ -31,7 +31,8 @@ ChildProcess::~ChildProcess() {
 
 std::optional<int> ChildProcess::exitStatus() {
     int status = 0;
-    if (!exitStatus_ && ::waitpid(id_, &status, WNOHANG) == id_) exitStatus_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    if (!exitStatus_ && ::waitpid(id_, &status, WNOHANG) == id_)
+        exitStatus_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
     return exitStatus_;
 }
 
