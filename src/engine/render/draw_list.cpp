@@ -43,9 +43,9 @@ DrawList collectDrawList(const Node& root, const Camera& camera, IVec2 screenSiz
     std::ranges::stable_sort(entries, {}, &Entry::key);
 
     DrawList list{screenSize, camera.settings.background, {}};
-    for (const auto& [drawable, context] : entries) {
-        if (passes == Passes::Main && context.layer == Layer::UI) break;
-        guarded([&] { drawable->draw({list, context.toScreen, context.clip}); });
+    for (const Entry& entry : entries) {
+        if (passes == Passes::Main && entry.context.layer == Layer::UI) break;
+        guarded([&] { entry.drawable->draw({list, entry.context.toScreen, entry.context.clip}); });
     }
     return list;
 }

@@ -76,7 +76,7 @@ std::vector<PixelRect> Occlusion::add(const Footprint& quad) {
     std::vector<PixelRect> runs;
     for (IVec2 tile = tiles.min; tile.y < tiles.max.y; ++tile.y) {
         for (tile.x = tiles.min.x; tile.x < tiles.max.x; ++tile.x) {
-            char& hidden = hidden_[tile.y * columns_ + tile.x];
+            std::uint8_t& hidden = hidden_[tile.y * columns_ + tile.x];
             const Cover cover = hidden ? Cover::Clear : probe.at(tile);
             if (cover == Cover::Clear) continue;
             const PixelRect whole{tile * kTile, glm::min((tile + 1) * kTile, size_)};

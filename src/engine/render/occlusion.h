@@ -31,7 +31,7 @@ private:
     IVec2 size_;
     int columns_;
     /// For each tile of the output.
-    std::vector<char> hidden_;
+    std::vector<std::uint8_t> hidden_;
 };
 
 }  // namespace crayons

@@ -23,7 +23,7 @@ void SpriteAnimator::load(const Fields& fields) {
     fields.need("clips", clips_);
     fields.read("autoplay", autoplay_);
     if (clips_.empty()) throw std::runtime_error("clips: empty");
-    Sprite& sprite = node().get<Sprite>();
+    auto& sprite = node().get<Sprite>();
     if (!sprite.frame.texture) sprite.frame = clips_[0].frames[0];
 }
 
