@@ -98,8 +98,10 @@ std::vector<SDL_Vertex> trianglesOf(const Batch& batch) {
 void submit(SDL_Renderer* renderer, const Batch& batch) {
     const std::vector<SDL_Vertex> triangles = trianglesOf(batch);
     if (triangles.empty()) return;
-    if (batch.texture) SDL_SetTextureBlendMode(batch.texture, premultipliedBlend());
-    SDL_SetRenderDrawBlendMode(renderer, premultipliedBlend());
+    const Footprint& quad = batch.footprint;
+    const bool opaque = !quad.faded && (!quad.coverage || quad.coverage->ofAll() == Cover::Solid);
+    const SDL_BlendMode blend = opaque ? SDL_BLENDMODE_NONE : premultipliedBlend();
+    batch.texture ? SDL_SetTextureBlendMode(batch.texture, blend) : SDL_SetRenderDrawBlendMode(renderer, blend);
     SDL_RenderGeometry(renderer, batch.texture, triangles.data(), static_cast<int>(triangles.size()), nullptr, 0);
 }
 
@@ -136,6 +138,10 @@ void Renderer::draw(const DrawList& list, IVec2 outputSize) {
     const Letterbox box(list.size, outputSize);
     const Affine toOutput =
         Affine::of({box.margin.x, static_cast<float>(outputSize.y) - box.margin.y}, 0, {box.zoom, -box.zoom});
+    // Begun before textures are made, because until then the driver holds on to those of the last frame.
+    SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
+    SDL_RenderClear(renderer_.get());
+    SDL_RenderFlush(renderer_.get());
     textures_.prepare(list.quads, box.zoom);
 
     Occlusion occlusion(outputSize);
@@ -149,8 +155,6 @@ void Renderer::draw(const DrawList& list, IVec2 outputSize) {
     std::ranges::for_each(list.quads | std::views::reverse, add);
     add({.toScreen = Affine::of({0, 0}, 0, list.size), .color = list.background, .clip = {{0, 0}, list.size}});
 
-    SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
-    SDL_RenderClear(renderer_.get());
     for (const Batch& batch : frontToBack | std::views::reverse) submit(renderer_.get(), batch);
 }
 

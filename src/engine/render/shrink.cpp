@@ -16,6 +16,10 @@ Pixel mean(Pixel a, Pixel b, Pixel c, Pixel d) {
     return std::bit_cast<Pixel>(twoChannels(0) | twoChannels(8));
 }
 
+bool alike(Pixel a, Pixel b) {
+    return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b), std::abs(a.a - b.a)}) <= 2;
+}
+
 }  // namespace
 
 Image premultiplied(Image image) {
@@ -38,6 +42,15 @@ Image halved(const Image& image) {
         if (pairs < out.size()) out.back() = mean(low.back(), low.back(), high.back(), high.back());
     }
     return result;
+}
+
+bool isGentle(const Image& image) {
+    for (int y = 0; y < image.height(); ++y) {
+        const auto row = image.row(y);
+        if (!std::ranges::equal(row.subspan(1), row.first(row.size() - 1), alike)) return false;
+        if (y > 0 && !std::ranges::equal(row, image.row(y - 1), alike)) return false;
+    }
+    return true;
 }
 
 }  // namespace crayons

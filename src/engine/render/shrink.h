@@ -12,4 +12,7 @@ Image premultiplied(Image image);
 /// A premultiplied image at half its size, rounded up: an odd last row or column counts twice.
 Image halved(const Image& image);
 
+/// No pixel differs visibly from its neighbours, as in a sky, so there is nothing for filtering to smooth.
+bool isGentle(const Image& image);
+
 }  // namespace crayons

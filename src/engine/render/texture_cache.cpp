@@ -111,6 +111,8 @@ void TextureCache::uploadChanges(Texture& texture, Entry& entry) {
             level.made = pixels.visibleBounds().empty();
             continue;
         }
+        // Paper that was blank may no longer be gentle.
+        SDL_SetTextureScaleMode(level.texture.get(), SDL_ScaleModeLinear);
         level.coverage.update(block.min >> index, pixels);
         write(level.texture.get(), block.min >> index, pixels);
     }
@@ -135,7 +137,9 @@ void TextureCache::upload(Job& job) {
             logError(std::string("cannot make a texture: ") + SDL_GetError());
             continue;
         }
-        SDL_SetTextureScaleMode(level.texture.get(), SDL_ScaleModeLinear);
+        // Filtering is a third of the cost of a pixel.
+        const bool sky = level.coverage.ofAll() == Cover::Solid && isGentle(copy->pixels);
+        SDL_SetTextureScaleMode(level.texture.get(), sky ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
         write(level.texture.get(), {0, 0}, copy->pixels);
     }
 }
