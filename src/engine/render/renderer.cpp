@@ -1,6 +1,5 @@
 #include "engine/render/renderer.h"
 
-#include <ranges>
 #include <stdexcept>
 
 #include <SDL.h>
@@ -152,10 +151,10 @@ void Renderer::draw(const DrawList& list, IVec2 outputSize) {
         Batch& batch = frontToBack.emplace_back(batchFor(quad, level, toOutput));
         batch.blocks = occlusion.add(batch.footprint);
     };
-    std::ranges::for_each(list.quads | std::views::reverse, add);
+    std::for_each(list.quads.rbegin(), list.quads.rend(), add);
     add({.toScreen = Affine::of({0, 0}, 0, list.size), .color = list.background, .clip = {{0, 0}, list.size}});
 
-    for (const Batch& batch : frontToBack | std::views::reverse) submit(renderer_.get(), batch);
+    for (auto batch = frontToBack.rbegin(); batch != frontToBack.rend(); ++batch) submit(renderer_.get(), *batch);
 }
 
 }  // namespace crayons

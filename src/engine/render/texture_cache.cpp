@@ -129,7 +129,7 @@ void TextureCache::upload(Job& job) {
         std::optional<Job::Copy> copy = std::exchange(job.copies[index], {});
         if (!copy) continue;
         Level& level = job.entry->levels[index];
-        level = {nullptr, Vec2(job.entry->size) / Vec2(1 << index), std::move(copy->coverage), true, frame_};
+        level = {nullptr, Vec2(job.entry->size) / Vec2(IVec2(1) << index), std::move(copy->coverage), true, frame_};
         if (copy->pixels.bounds().empty()) continue;
         level.texture.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
                                               copy->pixels.width(), copy->pixels.height()));
