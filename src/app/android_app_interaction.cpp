@@ -77,6 +77,8 @@ void AndroidAppInteraction::start() {
     node().keepAcrossScenes();
     LockScreen::getInstance().init();
     if (engine().platform() == Platform::Android) engine().screen.orientation = Orientation::Portrait;
+    // Screens lay themselves out once, as they start, so none may start while a late splash has the screen upright.
+    engine().sceneChanging.add(*this, [] { engine().screen.orientation = Orientation::Landscape; });
     ads().setGameReady(*this, [this](ADSTATE state) { onSplash(state); });
 }
 

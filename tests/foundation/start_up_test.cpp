@@ -46,6 +46,14 @@ TEST(StartUp, WithAHostTheMenuWaitsForTheSplashAndIsLoadedOnlyOnce) {
     EXPECT_EQ(app.scene(), "colorGame12");
 }
 
+TEST(StartUp, AScreenThatOpensDuringALatePortraitSplashStillHasItsControlsInReach) {
+    TestApp app;
+    app.message("onChangeSplashState", "portrait");
+    app.openPicture(12);
+    app.message("onChangeSplashState", "close");
+    EXPECT_TRUE(app.canTap("buttonBack"));
+}
+
 TEST(TouchLock, SwallowsTapsAndTheBackKeyUntilASceneLoadClearsItAlongWithThePopupFlag) {
     TestApp app;
     LockScreen::getInstance().lockAll();
