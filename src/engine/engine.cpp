@@ -123,6 +123,8 @@ void Engine::switchScene() {
     const auto* scene = std::get_if<Scene>(&next);
     if (!scene) return;
 
+    // While the old scene still holds its memory, which the new one is about to reuse.
+    trimHeap();
     world.clearScene();
     events.clear();
     sceneName_ = scene->name;

@@ -24,4 +24,6 @@ void prepareHeap() {
     if (block) ::madvise(block.get(), kReservedBytes, MADV_HUGEPAGE);
 }
 
+void trimHeap() { ::malloc_trim(0); }
+
 }  // namespace crayons

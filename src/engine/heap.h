@@ -10,4 +10,7 @@ namespace crayons {
 /// that peak is one scene's and not the sum of every thread's.
 void prepareHeap();
 
+/// Gives the pages of all free blocks back to the system, so that gaps in the heap do not add up over a long day.
+void trimHeap();
+
 }  // namespace crayons

@@ -154,7 +154,8 @@ void Renderer::draw(const DrawList& list, IVec2 outputSize) {
     std::for_each(list.quads.rbegin(), list.quads.rend(), add);
     add({.toScreen = Affine::of({0, 0}, 0, list.size), .color = list.background, .clip = {{0, 0}, list.size}});
 
-    for (auto batch = frontToBack.rbegin(); batch != frontToBack.rend(); ++batch) submit(renderer_.get(), *batch);
+    std::for_each(frontToBack.rbegin(), frontToBack.rend(),
+                  [&](const Batch& batch) { submit(renderer_.get(), batch); });
 }
 
 }  // namespace crayons
