@@ -3,6 +3,7 @@
 #include "engine/engine.h"
 #include "online/common.h"
 #include "online/http_protocol.h"
+#include "online/vrel.h"
 
 namespace crayons {
 namespace {
@@ -30,7 +31,12 @@ std::string HTTPProtocol::GetUTF8String(Address address, EventHandlerHTTPUTF8Str
 }
 
 std::string HTTPProtocol::GetTexture(Address address, EventHandlerHTTPTexture callback, Failure failure) {
-    return submit(std::move(address), {.textureCallback = std::move(callback)}, std::move(failure));
+    // Unlike the other kinds, a picture names its transaction by its address with a random salt.
+    constexpr std::uint32_t kSalts = 9999998;
+    HTTPRequest request{.textureCallback = std::move(callback)};
+    request.transactionId =
+        VREL::GenerateTransactionId(Common::Md5Sum(address.url + std::to_string(1 + secureRandom() % kSalts)));
+    return submit(std::move(address), std::move(request), std::move(failure));
 }
 
 std::string HTTPProtocol::GetTextureNonReadable(Address address, EventHandlerHTTPTexture callback, Failure failure) {
