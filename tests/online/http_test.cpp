@@ -84,6 +84,11 @@ TEST_F(Http, ABodyThatIsNotWhatWasAskedForIsAnError) {
     http.GetAssetBundle(page, note("result"), failure());
     http.GetString(server.url("/missing"), note("result"), failure());
     EXPECT_THAT(outcome(), AllOf(SizeIs(5), Each(StartsWith("error ")), Contains("error HTTP 404")));
+
+    const std::string unheard = http.GetString(server.url("/missing"), note("result"), {nullptr, nullptr, 0});
+    EXPECT_THAT(outcome(), IsEmpty());
+    EXPECT_FALSE(http.IsTransactionValid(unheard));
+    EXPECT_THROW(http.GetTransaction(unheard), std::runtime_error);
 }
 
 TEST_F(Http, PostsCarryTheirBodyAndHeaders) {
