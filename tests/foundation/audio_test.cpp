@@ -1,5 +1,6 @@
 #include "engine/audio/audio_source.h"
 #include "foundation/audio_manager.h"
+#include "foundation/sound_bank.h"
 #include "support/test_app.h"
 
 namespace crayons {
@@ -75,6 +76,30 @@ TEST_F(AudioTest, AVoiceLoopsWithoutAGapAndOtherwiseEndsWithItsClip) {
     EXPECT_GT(std::ranges::max(twice), 0.01f);
     EXPECT_TRUE(std::ranges::equal(std::span(twice).first(length), std::span(twice).last(length)));
     EXPECT_FALSE(Voice(clip, 1, false, 0).mixInto(twice));
+}
+
+TEST(SoundBank, TheKeyRepeatsOverEveryByteAndEachOfItsCharactersCountsWithItsLowByte) {
+    const Bytes bank{0x00, 0x10, 0x20, 0x30, 0x40};
+    const std::vector<std::pair<std::string, Bytes>> cases{
+        {"a", {0x61, 0x71, 0x41, 0x51, 0x21}},
+        {"abcdefgh", {0x61, 0x72, 0x43, 0x54, 0x25}},
+        // U+0161 and U+4E01
+        {"\u0161\u4E01", {0x61, 0x11, 0x41, 0x31, 0x21}},
+    };
+    for (const auto& [key, scrambled] : cases) {
+        Exchange::all2ToB = key;
+        EXPECT_EQ(Decryption(bank), scrambled) << key;
+        EXPECT_EQ(Decryption(Decryption(bank)), bank) << key;
+    }
+}
+
+TEST(SoundBank, IsReadAsAFileAddressOffTheDevice) {
+    for (const Platform platform : {Platform::Desktop, Platform::Android}) {
+        const TestApp app({.platform = platform, .holdSplash = true});
+        const std::string address = soundBankAddress("soundCommon");
+        EXPECT_EQ(address.starts_with("file://"), platform == Platform::Desktop) << address;
+        EXPECT_THAT(address, testing::EndsWith("/zimbetFiles/soundCommonB.zimbet"));
+    }
 }
 
 }  // namespace

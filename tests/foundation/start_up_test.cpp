@@ -1,4 +1,8 @@
+#include <nlohmann/json.hpp>
+
+#include "app/android_app_interaction.h"
 #include "bridge/ad_control.h"
+#include "engine/scene/fields.h"
 #include "foundation/build_settings.h"
 #include "foundation/lock_screen.h"
 #include "foundation/safe_area.h"
@@ -44,6 +48,53 @@ TEST(StartUp, WithAHostTheMenuWaitsForTheSplashAndIsLoadedOnlyOnce) {
     app.message("onChangeSplashState", "close");
     app.wait(1);
     EXPECT_EQ(app.scene(), "colorGame12");
+}
+
+TEST(StartUp, TheFallbackShowsTheMenuByTheTwentyFourthFrameAndTheSplashDoesNotShowItAgain) {
+    TestApp app({.holdSplash = true});
+    auto& startUp = app.object("AndroidAppInteraction").get<AndroidAppInteraction>();
+    const auto fields = nlohmann::ordered_json::parse(R"({"go": "soundKey", "isReady": true})");
+    startUp.load(Fields(fields, engine().assets, &startUp.node()));
+    for (int frame = 1; frame < 24; ++frame) app.frame();
+    EXPECT_EQ(app.scene(), "start");
+    app.frame();
+    EXPECT_EQ(app.scene(), "menu");
+
+    app.openPicture(12);
+    app.message("onChangeSplashState", "close");
+    app.wait(1);
+    EXPECT_EQ(app.scene(), "colorGame12");
+}
+
+TEST(StartUp, TheHostsSoundSwitchesStartOnAndCountOnlyUntilTheMenuOpens) {
+    const TempFolder data;
+    const auto switches = [] { return std::pair(Exchange::bgSound, Exchange::effectSound); };
+    {
+        const TestApp app({.data = data.path(), .holdSplash = true});
+        EXPECT_EQ(engine().settings.getInt("yibEffect", -1), 1);
+        EXPECT_EQ(engine().settings.getInt("yibBG", -1), 1);
+        EXPECT_EQ(switches(), std::pair(1, 1));
+        engine().settings.set("yibEffect", 0);
+    }
+    TestApp app({.data = data.path(), .holdSplash = true});
+    EXPECT_EQ(switches(), std::pair(1, 0));
+    app.message("onChangeSplashState", "close");
+    app.wait(0.4);
+    EXPECT_EQ(app.scene(), "menu");
+    EXPECT_EQ(switches(), std::pair(1, 1));
+}
+
+TEST(Exchange, RandomTextsDrawFromEveryCharacterOfTheirPool) {
+    EXPECT_EQ(Exchange::GetRandomString(0, true, true, true, false, ""), "");
+    std::set<char> seen;
+    for (int i = 0; i < 2000; ++i) {
+        const std::string text = Exchange::GetRandomString(5, true, true, true, false, "");
+        ASSERT_EQ(text.size(), 5);
+        seen.insert(text.begin(), text.end());
+    }
+    EXPECT_EQ(seen.size(), 62);
+    EXPECT_TRUE(std::ranges::all_of(seen, [](char c) { return std::isalnum(static_cast<unsigned char>(c)); }));
+    EXPECT_EQ(Exchange::GetRandomString(3, false, false, false, true, "").find_first_of("0aA "), std::string::npos);
 }
 
 TEST(StartUp, AScreenThatOpensDuringALatePortraitSplashStillHasItsControlsInReach) {

@@ -78,6 +78,25 @@ std::string validUtf8(std::string_view text) {
     return valid;
 }
 
+std::u32string codePoints(std::string_view text) {
+    constexpr unsigned kLeadBits[] = {0x7F, 0x1F, 0x0F, 0x07};
+    constexpr unsigned kContinuationBits = 0x3F;
+    std::u32string characters;
+    while (!text.empty()) {
+        const auto [length, whole] = firstSequence(text);
+        char32_t character = U'\uFFFD';
+        if (whole) {
+            character = static_cast<unsigned char>(text[0]) & kLeadBits[length - 1];
+            for (std::size_t i = 1; i < length; ++i) {
+                character = character << 6 | (static_cast<unsigned char>(text[i]) & kContinuationBits);
+            }
+        }
+        characters += character;
+        text.remove_prefix(length);
+    }
+    return characters;
+}
+
 std::string replaceAll(std::string text, std::string_view what, std::string_view with) {
     for (auto at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size())) {
         text.replace(at, what.size(), with);
