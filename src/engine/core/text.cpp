@@ -79,7 +79,7 @@ std::string validUtf8(std::string_view text) {
 }
 
 std::u32string codePoints(std::string_view text) {
-    constexpr unsigned kLeadBits[] = {0x7F, 0x1F, 0x0F, 0x07};
+    constexpr std::array<unsigned, 4> kLeadBits{0x7F, 0x1F, 0x0F, 0x07};
     constexpr unsigned kContinuationBits = 0x3F;
     std::u32string characters;
     while (!text.empty()) {
