@@ -1,7 +1,10 @@
 #include "painting/common/crayon_strip.h"
 
+#include "bridge/ad_control.h"
 #include "engine/render/sprite.h"
 #include "engine/widgets/scroll_area.h"
+#include "foundation/lock_screen.h"
+#include "painting/colouring_app.h"
 #include "painting/free_drawing.h"
 
 namespace crayons {
@@ -72,6 +75,28 @@ TEST(CrayonStrip, ATapPicksACrayonOnceAndADragOnlyScrolls) {
     EXPECT_THAT(strip.sent, ElementsAre(kWhite));
     EXPECT_FALSE(app.canTap("button0"));
     EXPECT_TRUE(app.isBlank());
+}
+
+TEST(CrayonStrip, ATapOnAPopupOrUnderTheLockPicksNoCrayonBeneath) {
+    ColouringApp app;
+    app.zoomIn(4);
+    Strip strip(app);
+    // The strip measures a release against its last press, so the press that is covered later comes first.
+    const Vec2 third = *tapPoint(strip.crayon(3));
+    app.tapAt(third);
+    app.zoomOut();
+    app.zoomIn(4);
+    strip.sent.clear();
+
+    LockScreen::getInstance().lockAll();
+    app.tapAt(third);
+    LockScreen::getInstance().unlockAll();
+    EXPECT_THAT(strip.sent, IsEmpty());
+    ads().PanelRestShowCallBack.raise("xiuxi", "");
+    app.wait(0.5);
+    app.tapAt(third);
+    EXPECT_THAT(strip.sent, IsEmpty());
+    EXPECT_THAT(strip.standing(), ElementsAre(7));
 }
 
 TEST(CrayonStrip, KeepsItsSelectionThroughTheHintAndToolsWithoutColour) {

@@ -111,7 +111,8 @@ void CrayonStrip::update() {
 
     const auto hits = raycastAll(pointer.position);
     const auto crayon = std::ranges::find(hits, "colorButton", &Node::tag);
-    if (crayon != hits.end()) onPress(**crayon);
+    // A popup or the touch lock in front of the strip takes the tap.
+    if (crayon != hits.end() && hits.front()->isWithin(node())) onPress(**crayon);
 }
 
 void CrayonStrip::onPress(Node& crayon) {
