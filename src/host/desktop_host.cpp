@@ -3,6 +3,7 @@
 #include <set>
 #include <sstream>
 
+#include "bridge/ad_control.h"
 #include "engine/core/log.h"
 #include "engine/engine.h"
 #include "host/parents_center.h"
@@ -62,6 +63,7 @@ HostAnswer DesktopHost::call(const std::string& method, const HostArguments& arg
     if (method == "HomeButtonLeftState") return "none";
     if (method == "isShowRelax") {
         // The app asks only when it can open the reminder.
+        reminderUp_ = true;
         nextReminder_ = engine().time() + restSeconds_;
         return true;
     }
@@ -117,8 +119,13 @@ void DesktopHost::openParentsCenter() {
 }
 
 void DesktopHost::remindToRest() {
+    if (restSeconds_ <= 0) return;
+    // The time to the next one counts from when the child has closed this one, however long it stayed up. The app
+    // allows reminders again once it has closed, or at once if no screen showed it.
+    if (reminderUp_) reminderUp_ = !ads().IsCanShowRest;
+    if (reminderUp_) nextReminder_ = engine().time() + restSeconds_;
     // Under a panel the reminder could be neither seen nor answered.
-    if (restSeconds_ <= 0 || engine().time() < nextReminder_ || panel_) return;
+    if (engine().time() < nextReminder_ || panel_) return;
     nextReminder_ = engine().time() + kReminderRetrySeconds;
     sendHostMessage("onShowExit", "");
 }

@@ -37,6 +37,8 @@ private:
     double restSeconds_;
     /// On the engine's clock.
     double nextReminder_;
+    /// The app has taken a reminder and the child has not closed it yet.
+    bool reminderUp_ = false;
 };
 
 }  // namespace crayons

@@ -173,6 +173,28 @@ TEST(DesktopHost, TheRestReminderComesOnTimeOrAsSoonAsItCanBeShown) {
     EXPECT_FALSE(engine().quitRequested());
 }
 
+TEST(DesktopHost, TheNextRestReminderIsDueAFullIntervalAfterTheChildClosedTheLast) {
+    DesktopApp app({}, 1);
+    const auto reminders = [&] { return app.callsOf("isShowRelax").size(); };
+    app.wait(60);
+    ASSERT_TRUE(app.canTap("buttonQuit"));
+    app.wait(90);
+    app.tap("buttonQuit");
+    app.wait(59);
+    EXPECT_FALSE(app.shown("buttonQuit"));
+    EXPECT_EQ(reminders(), 1);
+    app.wait(1.1);
+    EXPECT_TRUE(app.canTap("buttonQuit"));
+    EXPECT_EQ(reminders(), 2);
+
+    // No screen of the works gallery shows one, so the app takes each at once.
+    app.tap("buttonQuit");
+    app.tap("buttonRep");
+    app.wait(90);
+    ASSERT_EQ(app.scene(), "store");
+    EXPECT_EQ(reminders(), 3);
+}
+
 TEST(DesktopHost, TheRestReminderOpensOnAnUprightOrSquareDisplayToo) {
     for (const IVec2 size : {IVec2{720, 1280}, IVec2{800, 800}}) {
         DesktopApp app({.size = size}, 0.1);
