@@ -2,8 +2,9 @@
 #include "foundation/saved_keys.h"
 #include "support/loopback_server.h"
 #include "support/test_app.h"
+#include "works/gallery_app.h"
 
-// Where a panel's button comes up right under the finger that opened the panel.
+// Where a panel's button, or the next screen's, comes up right under the finger that opened it.
 
 namespace crayons {
 namespace {
@@ -47,6 +48,31 @@ TEST(DoubleTap, OnAPictureDoesNotOpenTheLoadingPromptsAdvertisement) {
     EXPECT_THAT(app.callsOf("ClickNReport"), testing::IsEmpty());
     app.tapAt(point);
     EXPECT_THAT(app.callsOf("ClickNReport"), testing::SizeIs(1));
+}
+
+TEST(DoubleTap, DoesNotReachIntoTheScreenThatItOpens) {
+    TestApp app;
+    app.back();
+    drum(app, tapPoint(app.object("PanelExit(Clone)/buttonClose")).value());
+    EXPECT_FALSE(app.shown("PanelExit(Clone)") || app.shown("panelSex"));
+
+    engine().settings.set(keys::kSex, "girl");
+    drum(app, tapPoint(app.object("start")).value());
+    EXPECT_EQ(app.scene(), "homeGirl");
+    EXPECT_FALSE(app.shown("PanelLoading(Clone)"));
+
+    app.open("menu");
+    GalleryApp::savePictures(7);
+    drum(app, tapPoint(app.object("buttonRep")).value());
+    EXPECT_EQ(app.scene(), "store");
+    EXPECT_FALSE(app.shown("buttonDel")) << "a work zoomed";
+
+    app.tap("lines/bg1");
+    app.wait(0.6);
+    app.tap("buttonDel");
+    drum(app, tapPoint(app.object("paneldel/buttonSure")).value());
+    EXPECT_THAT(WorkList::coloured().entries(), testing::SizeIs(6));
+    EXPECT_FALSE(app.shown("buttonDel")) << "the next work zoomed";
 }
 
 }  // namespace
