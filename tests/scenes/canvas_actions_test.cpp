@@ -100,6 +100,51 @@ TEST(Finale, StartsNoFurtherLegOnceThePictureIsLeft) {
     EXPECT_EQ(moon.get<Sprite>().order, -frontOrder);
 }
 
+TEST(Finale, IsAnnouncedOncePerVisitAndNotForAPictureThatOpensFinished) {
+    TestApp app;
+    const auto wins = [&](const std::vector<std::string>& messages) {
+        app.record.sounds.clear();
+        for (const auto& message : messages) controller(app).send(message, std::string("item2"));
+        app.wait(0.1);
+        return app.heard("win");
+    };
+    openPainted(app, 22);
+    EXPECT_EQ(wins({}), 0);
+    EXPECT_EQ(wins({"pauseAll", "haveColor"}), 0);
+    openPainted(app, 23, 2);
+    EXPECT_EQ(wins({"pauseAll", "noHaveColor"}), 0);
+    EXPECT_EQ(wins({"pauseAll", "haveColor"}), 1);
+    EXPECT_EQ(wins({"pauseAll", "haveColor"}), 0);
+}
+
+TEST(Finale, AZoomBringsThePartsLimbsToRestOrHoldsThemWhereTheyAre) {
+    struct Limb {
+        int picture, part;
+        std::string action;
+        bool held;
+    };
+    TestApp app;
+    for (const auto& [picture, part, action, held] : {Limb{1, 5, "action0", true},
+                                                      {8, 5, "action0", false},
+                                                      {9, 5, "action1", false},
+                                                      {11, 6, "action7", false},
+                                                      {11, 2, "action8", false}}) {
+        SCOPED_TRACE(action + " of picture " + std::to_string(picture));
+        openPainted(app, picture);
+        app.wait(0.4);
+        const Node& limb = app.object(action);
+        app.tap("item" + std::to_string(part) + "/target");
+        app.wait(0.1);
+        const Vec3 stoppedAt = limb.position;
+        app.wait(1.5);
+        EXPECT_NEAR(limb.rotation.z, 0, 0.01);
+        EXPECT_NEAR(limb.scale.x, 1, 0.001);
+        EXPECT_NEAR(limb.scale.y, 1, 0.001);
+        EXPECT_NEAR(limb.position.y, held ? stoppedAt.y : 0, 0.001);
+        EXPECT_EQ(held, limb.position.y != 0);
+    }
+}
+
 TEST(FinaleTaps, AFlakeAnswersOnlyInAFinishedPictureAndTurnsTheOtherWayEachTime) {
     TestApp app;
     const auto turnAfterTap = [&](const std::string& flake) {
@@ -196,6 +241,54 @@ TEST(Overlays, AZoomHidesThemExceptUnderTheSea) {
         EXPECT_TRUE(overlay.enabled());
         zoomInto(app, 1);
         EXPECT_EQ(overlay.enabled(), picture == 3);
+    }
+}
+
+TEST(Layout, MovesAndStretchesWhatEachPictureNamesByTheScreensShape) {
+    // What an object's local x and y, or its scale, are multiplied by against the 3:2 screen, where r and m are 1:
+    // at 16:9 r is 0.84375 and m 0.921875, at 4:3 r is 0.888889 and m 0.944444.
+    struct Change {
+        int picture;
+        std::string object;
+        Vec2 at16By9, at4By3;
+        bool scale = false;
+    };
+    const std::vector<Change> changes = {
+        {1, "Canvas1Actions/item2", {1 / 0.84375f, 1}, {1, 1}},
+        {1, "Canvas1Actions/item5", {1, 1}, {1, 1}},
+        {8, "Canvas8Actions/airship", {1, 1 / 0.6875f}, {1, 1 / 0.888889f}},
+        {8, "Canvas8Actions/hillL", {1, 1}, {0.888889f, 1}},
+        {9, "Canvas9Actions/item6", {1 / 0.84375f, 1}, {1, 1}},
+        {9, "Canvas9Actions/fence", {1, 0.84375f}, {1, 1}},
+        {10, "Canvas10Actions/item2", {1, 0.921875f}, {1, 1}},
+        {10, "Canvas10Actions/item3", {1 / 0.84375f, 1}, {0.888889f, 1}},
+        {10, "Canvas10Actions/paperStar", {1, 0.6875f}, {1, 1}},
+        {10, "bg", {1, 0.84375f}, {1, 1}, true},
+        {11, "Canvas11Actions/item5", {1 / 0.84375f, 1}, {1, 1}},
+        {11, "Canvas11Actions/item4", {1, 1}, {1, 1}},
+        {21, "Canvas21Actions/item9", {1, 1}, {1 / 0.944444f, 1}},
+        {21, "Canvas21Actions/bg", {1, 0.921875f}, {1, 0.944444f}, true},
+        {22, "Canvas22Actions/item2", {1 / 0.84375f, 1}, {1, 1}},
+        {22, "Canvas22Actions/bg", {1, 0.921875f}, {1, 0.944444f}, true},
+        {23, "Canvas23Actions/bg", {1 / 0.84375f, 1}, {1 / 0.84375f, 0.944444f}, true},
+    };
+    const auto measure = [&](IVec2 size) {
+        TestApp app({.size = size});
+        std::vector<Vec2> found;
+        for (const auto& change : changes) {
+            if (Exchange::CanvasName != "Canvas" + std::to_string(change.picture)) app.openPicture(change.picture);
+            const Node& object = app.object(change.object);
+            found.push_back(change.scale ? Vec2(object.scale) : Vec2(object.position));
+        }
+        return found;
+    };
+    const auto unmoved = measure(k3By2), at16By9 = measure(k16By9), at4By3 = measure(k4By3);
+    for (std::size_t i = 0; i < changes.size(); ++i) {
+        SCOPED_TRACE(changes[i].object);
+        for (const int axis : {0, 1}) {
+            EXPECT_NEAR(at16By9[i][axis], unmoved[i][axis] * changes[i].at16By9[axis], 1e-4);
+            EXPECT_NEAR(at4By3[i][axis], unmoved[i][axis] * changes[i].at4By3[axis], 1e-4);
+        }
     }
 }
 
