@@ -244,51 +244,109 @@ TEST(Overlays, AZoomHidesThemExceptUnderTheSea) {
     }
 }
 
-TEST(Layout, MovesAndStretchesWhatEachPictureNamesByTheScreensShape) {
-    // What an object's local x and y, or its scale, are multiplied by against the 3:2 screen, where r and m are 1:
-    // at 16:9 r is 0.84375 and m 0.921875, at 4:3 r is 0.888889 and m 0.944444.
-    struct Change {
-        int picture;
-        std::string object;
-        Vec2 at16By9, at4By3;
-        bool scale = false;
+/// What a 16:9 screen and a 4:3 one multiply an object's local position, or its local scale, by, against a 3:2 one.
+struct Fitted {
+    int picture;
+    std::string object;
+    Vec3 wide;
+    Vec3 narrow;
+    bool scale = false;
+};
+
+TEST(Layout, FitsEachObjectByItsPicturesOwnFactors) {
+    constexpr float r = 0.84375f, m = 0.921875f, r43 = 8 / 9.0f, m43 = 17 / 18.0f;
+    const auto moved = [](int picture, const char* object, Vec2 wide, Vec2 narrow) {
+        return Fitted{picture, object, {wide, 0}, {narrow, 0}};
     };
-    const std::vector<Change> changes = {
-        {1, "Canvas1Actions/item2", {1 / 0.84375f, 1}, {1, 1}},
-        {1, "Canvas1Actions/item5", {1, 1}, {1, 1}},
-        {8, "Canvas8Actions/airship", {1, 1 / 0.6875f}, {1, 1 / 0.888889f}},
-        {8, "Canvas8Actions/hillL", {1, 1}, {0.888889f, 1}},
-        {9, "Canvas9Actions/item6", {1 / 0.84375f, 1}, {1, 1}},
-        {9, "Canvas9Actions/fence", {1, 0.84375f}, {1, 1}},
-        {10, "Canvas10Actions/item2", {1, 0.921875f}, {1, 1}},
-        {10, "Canvas10Actions/item3", {1 / 0.84375f, 1}, {0.888889f, 1}},
-        {10, "Canvas10Actions/paperStar", {1, 0.6875f}, {1, 1}},
-        {10, "bg", {1, 0.84375f}, {1, 1}, true},
-        {11, "Canvas11Actions/item5", {1 / 0.84375f, 1}, {1, 1}},
-        {11, "Canvas11Actions/item4", {1, 1}, {1, 1}},
-        {21, "Canvas21Actions/item9", {1, 1}, {1 / 0.944444f, 1}},
-        {21, "Canvas21Actions/bg", {1, 0.921875f}, {1, 0.944444f}, true},
-        {22, "Canvas22Actions/item2", {1 / 0.84375f, 1}, {1, 1}},
-        {22, "Canvas22Actions/bg", {1, 0.921875f}, {1, 0.944444f}, true},
-        {23, "Canvas23Actions/bg", {1 / 0.84375f, 1}, {1 / 0.84375f, 0.944444f}, true},
+    const auto scaled = [](int picture, const char* object, Vec3 wide, Vec3 narrow) {
+        return Fitted{picture, object, wide, narrow, true};
     };
-    const auto measure = [&](IVec2 size) {
+    const std::vector<Fitted> table{
+        moved(1, "Canvas1Actions/item2", {1 / r, 1}, {1, 1}),
+        moved(1, "Canvas1Actions/item5", {1, 1}, {1, 1}),
+        scaled(2, "Canvas2Actions", {r, r, 1}, {r43, r43, 1}),
+        moved(2, "bigTop", {2 - r, 1}, {r43, 1}),
+        scaled(2, "bigTop", {1, 1, 1}, {r43, r43, 1}),
+        scaled(3, "Canvas3Actions", {r, r, 1}, {r43, r43, 1}),
+        moved(3, "fish1", {1, m}, {1, 1}),
+        moved(3, "fish2", {1, m}, {1, m43}),
+        moved(4, "chimney", {1 / r, 1}, {1, 1}),
+        moved(4, "item6", {1 / r, 1}, {1, 1}),
+        moved(4, "item5", {1, 1}, {1, 1}),
+        moved(5, "item5", {1 / r, 1}, {1, 1 / r43}),
+        moved(5, "item1", {1, 1}, {1, 1}),
+        scaled(5, "bg", {1, m, 1}, {1, 1, 1}),
+        moved(6, "item2", {1, 1}, {m43, 1}),
+        moved(6, "item4", {1, 1}, {1, 1 / r43}),
+        moved(7, "item7", {1 / m, 1}, {m43, 1}),
+        moved(7, "item2", {1, 1}, {1, 1}),
+        moved(8, "Canvas8Actions/airship", {1, 1 / (2 * r - 1)}, {1, 1 / r43}),
+        moved(8, "Canvas8Actions/hillL", {1, 1}, {r43, 1}),
+        moved(9, "Canvas9Actions/item6", {1 / r, 1}, {1, 1}),
+        moved(9, "Canvas9Actions/fence", {1, r}, {1, 1}),
+        moved(10, "Canvas10Actions/item2", {1, m}, {1, 1}),
+        moved(10, "Canvas10Actions/item3", {1 / r, 1}, {r43, 1}),
+        moved(10, "Canvas10Actions/paperStar", {1, 2 * r - 1}, {1, 1}),
+        scaled(10, "bg", {1, r, 1}, {1, 1, 1}),
+        moved(11, "Canvas11Actions/item5", {1 / r, 1}, {1, 1}),
+        moved(11, "Canvas11Actions/item4", {1, 1}, {1, 1}),
+        moved(12, "item1", {1 / r, 1}, {1, 1 / (2 * r43 - 1)}),
+        moved(12, "item5", {1 / r, 1}, {1, 1 / r43}),
+        moved(12, "item3", {1 / r, 1}, {1, 1}),
+        scaled(12, "bg", {1, r, 1}, {r43, 1, 1}),
+        moved(13, "item2", {1, 1}, {1, 1}),
+        scaled(13, "bg", {1, r, 1}, {1, 1, 1}),
+        moved(14, "item1", {1 / r, r}, {1, 1}),
+        moved(14, "item6", {r, r}, {1, 1}),
+        moved(14, "item3", {1, 1}, {1, 1}),
+        moved(14, "pond", {1, r}, {1, 1}),
+        scaled(14, "bg", {1, r, 1}, {1, 1, 1}),
+        moved(15, "item1", {1, 1}, {1, 1}),
+        moved(16, "farWood", {1, r}, {1, 1}),
+        scaled(16, "bg", {1, r, 1}, {1, 1, 1}),
+        moved(17, "item2", {1, 1 / m}, {1, 1 / r43}),
+        moved(18, "item1", {1, 1}, {1, 1}),
+        moved(19, "item3", {1 / r, 1}, {1, 1}),
+        moved(19, "item4", {r, 1}, {1, 1}),
+        scaled(19, "bg", {1, r, 1}, {1, 1, 1}),
+        moved(20, "item1", {1, 1}, {1, 1}),
+        scaled(20, "bg", {1, r, 1}, {1, 1, 1}),
+        moved(21, "Canvas21Actions/item9", {1, 1}, {1 / m43, 1}),
+        scaled(21, "Canvas21Actions/bg", {1, m, 1}, {1, m43, 1}),
+        moved(22, "Canvas22Actions/item2", {1 / r, 1}, {1, 1}),
+        scaled(22, "Canvas22Actions/bg", {1, m, 1}, {1, m43, 1}),
+        scaled(23, "Canvas23Actions/bg", {1 / r, 1, 1}, {1 / r, m43, 1}),
+    };
+    const auto fitted = [&](IVec2 size) {
         TestApp app({.size = size});
-        std::vector<Vec2> found;
-        for (const auto& change : changes) {
-            if (Exchange::CanvasName != "Canvas" + std::to_string(change.picture)) app.openPicture(change.picture);
-            const Node& object = app.object(change.object);
-            found.push_back(change.scale ? Vec2(object.scale) : Vec2(object.position));
+        std::vector<Vec3> found;
+        for (const Fitted& entry : table) {
+            if (Exchange::CanvasName != "Canvas" + std::to_string(entry.picture)) app.openPicture(entry.picture);
+            const Node& object = app.object(entry.object);
+            found.push_back(entry.scale ? object.scale : object.position);
         }
         return found;
     };
-    const auto unmoved = measure(k3By2), at16By9 = measure(k16By9), at4By3 = measure(k4By3);
-    for (std::size_t i = 0; i < changes.size(); ++i) {
-        SCOPED_TRACE(changes[i].object);
-        for (const int axis : {0, 1}) {
-            EXPECT_NEAR(at16By9[i][axis], unmoved[i][axis] * changes[i].at16By9[axis], 1e-4);
-            EXPECT_NEAR(at4By3[i][axis], unmoved[i][axis] * changes[i].at4By3[axis], 1e-4);
+    const auto authored = fitted({1152, 768});
+    const auto wide = fitted({1280, 720});
+    const auto narrow = fitted({1024, 768});
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        SCOPED_TRACE(testing::Message() << table[i].picture << " " << table[i].object);
+        for (const auto& [found, factors] : {std::pair{wide[i], table[i].wide}, {narrow[i], table[i].narrow}}) {
+            for (int axis = 0; axis < 3; ++axis) EXPECT_NEAR(found[axis], authored[i][axis] * factors[axis], 1e-4);
         }
+    }
+}
+
+TEST(Layout, PlacesTheCastlesGroundAndTheHighestBalloonWhereTheScreenSays) {
+    for (const auto& [size, ground, balloon] : {std::tuple{IVec2{1152, 768}, -0.44943818f, 0.67045450f},
+                                                {IVec2{1920, 1080}, -0.37921351f, 0.56569600f},
+                                                {IVec2{1280, 800}, -0.42134833f, 0.62855113f}}) {
+        TestApp app({.size = size});
+        app.openPicture(14);
+        EXPECT_FLOAT_EQ(app.object("bg").position.y, ground);
+        app.openPicture(17);
+        EXPECT_FLOAT_EQ(app.object("item1").position.y, balloon);
     }
 }
 
