@@ -70,6 +70,74 @@ INSTANTIATE_TEST_SUITE_P(All, AnimatedPicture,
                                          Alive{12, {1, 4, 5}}, Alive{13, {2, 3}}),
                          [](const auto& info) { return "Picture" + std::to_string(info.param.picture); });
 
+/// The range over which one coordinate of a limb goes while its picture is coloured: a world angle, or else a local
+/// position.
+struct Reach {
+    std::string limb;
+    int axis;
+    float low, high;
+    bool angle = true;
+};
+
+TEST(Motion, EachLimbTurnsOrMovesAsFarAsItsPictureSays) {
+    const std::map<int, std::vector<Reach>> pictures{
+        {2, {{"action0", 2, 0, 10}, {"action5", 2, 0, 10}}},
+        {3, {{"action1", 2, -10, 0}, {"action2", 2, -10, 0}, {"action3", 2, -5, 0}, {"action5", 2, -5, 0}}},
+        {4, {{"action0", 2, -5, 0}}},
+        {5, {{"action4", 2, 0, 5}, {"action5", 2, -5, 0}, {"action6", 2, 0, 5}}},
+        {6,
+         {{"action0", 1, -0.8f, 0, false},
+          {"action1", 1, 0, 40},
+          {"action2", 1, -40, 0},
+          {"action3", 2, -10, 0},
+          {"action4", 2, 0, 10}}},
+        {7,
+         {{"action0", 0, -0.807f, -0.807f, false},
+          {"action0", 1, 0.557f, 0.557f, false},
+          {"action1", 1, -0.4f, 0, false}}},
+        {12, {{"action0", 2, -5, 0}, {"action1", 2, -35, 0}, {"action2", 2, 0, 35}}},
+    };
+    TestApp app;
+    for (const auto& [picture, limbs] : pictures) {
+        std::vector<Vec2> seen(limbs.size(), Vec2(INFINITY, -INFINITY));
+        const auto sample = [&] {
+            for (std::size_t i = 0; i < limbs.size(); ++i) {
+                const Reach& reach = limbs[i];
+                const Node& limb = app.object(reach.limb);
+                const float value =
+                    reach.angle ? std::remainder(limb.worldRotation()[reach.axis], 360.0f) : limb.position[reach.axis];
+                seen[i] = {std::min(seen[i].x, value), std::max(seen[i].y, value)};
+            }
+        };
+        openPainted(app, picture);
+        sample();
+        for (int frame = 0; frame < 4 * 60; ++frame) {
+            app.wait(1 / 60.0);
+            sample();
+        }
+        for (std::size_t i = 0; i < limbs.size(); ++i) {
+            SCOPED_TRACE(testing::Message() << picture << " " << limbs[i].limb << " " << limbs[i].axis);
+            const double within = limbs[i].angle ? 0.05 : 0.002;
+            EXPECT_NEAR(seen[i].x, limbs[i].low, within);
+            EXPECT_NEAR(seen[i].y, limbs[i].high, within);
+        }
+    }
+}
+
+TEST(Motion, SpinsTurnOnceInTheirOwnTime) {
+    TestApp app;
+    for (const auto& [picture, limb, degreesInASecond] : {std::tuple{3, "action0", 72.0f},
+                                                          {5, "action0", -72.0f},
+                                                          {5, "action1", 90.0f},
+                                                          {5, "action2", -72.0f},
+                                                          {5, "action3", 60.0f}}) {
+        openPainted(app, picture);
+        const float start = app.object(limb).rotation.z;
+        app.wait(1);
+        EXPECT_NEAR(std::remainder(app.object(limb).rotation.z - start, 360.0f), degreesInASecond, 1.5) << limb;
+    }
+}
+
 TEST(Finale, WaitsForTheLastPartAndResumesAfterAZoom) {
     TestApp app;
     for (const int picture : {1, 2, 3, 4, 5, 7, 8, 9, 10, 11, 12}) {
