@@ -166,6 +166,19 @@ TEST(Finale, StartsNoFurtherLegOnceThePictureIsLeft) {
     controller(app).send("Dispose");
     app.wait(2);
     EXPECT_EQ(moon.get<Sprite>().order, -frontOrder);
+
+    // The swimming fish and the nesting dolls, whose every leg starts the next.
+    for (const auto& [picture, legs] : {std::pair{3, std::vector<std::string>{"fish1", "fish2"}},
+                                        {7, {"ultra0", "ultra1", "ultra2", "ultra3", "ultra4"}}}) {
+        openPainted(app, picture);
+        app.wait(2.2);
+        controller(app).send("Dispose");
+        for (const auto& leg : legs) {
+            const float x = app.object(leg).position.x;
+            app.wait(1.5);
+            EXPECT_EQ(app.object(leg).position.x, x) << leg;
+        }
+    }
 }
 
 TEST(Finale, IsAnnouncedOncePerVisitAndNotForAPictureThatOpensFinished) {
