@@ -325,6 +325,23 @@ TEST(Overlays, AZoomHidesThemExceptUnderTheSea) {
     }
 }
 
+TEST(Overlays, TheNestingDollsShowTheirsWithTheLines) {
+    TestApp app;
+    app.openPicture(7);
+    for (const int doll : {0, 1, 2, 3, 4}) {
+        SCOPED_TRACE(doll);
+        const auto& overlay = app.object("ultra" + std::to_string(doll) + "/normal").get<Sprite>();
+        const int order = overlay.order;
+        EXPECT_FALSE(overlay.enabled());
+        controller(app).send("onNormalAll");
+        EXPECT_TRUE(overlay.enabled());
+        EXPECT_EQ(overlay.order, order + 2);
+        controller(app).send("onNormalAll");
+        EXPECT_FALSE(overlay.enabled());
+        EXPECT_EQ(overlay.order, order);
+    }
+}
+
 /// What a 16:9 screen and a 4:3 one multiply an object's local position, or its local scale, by, against a 3:2 one.
 struct Fitted {
     int picture;
