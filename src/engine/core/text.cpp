@@ -78,22 +78,24 @@ std::string validUtf8(std::string_view text) {
     return valid;
 }
 
-std::u32string codePoints(std::string_view text) {
+char32_t takeCharacter(std::string_view& text) {
     constexpr std::array<unsigned, 4> kLeadBits{0x7F, 0x1F, 0x0F, 0x07};
     constexpr unsigned kContinuationBits = 0x3F;
-    std::u32string characters;
-    while (!text.empty()) {
-        const auto [length, whole] = firstSequence(text);
-        char32_t character = U'\uFFFD';
-        if (whole) {
-            character = static_cast<unsigned char>(text[0]) & kLeadBits[length - 1];
-            for (std::size_t i = 1; i < length; ++i) {
-                character = character << 6 | (static_cast<unsigned char>(text[i]) & kContinuationBits);
-            }
+    const auto [length, whole] = firstSequence(text);
+    char32_t character = U'\uFFFD';
+    if (whole) {
+        character = static_cast<unsigned char>(text[0]) & kLeadBits[length - 1];
+        for (std::size_t i = 1; i < length; ++i) {
+            character = character << 6 | (static_cast<unsigned char>(text[i]) & kContinuationBits);
         }
-        characters += character;
-        text.remove_prefix(length);
     }
+    text.remove_prefix(length);
+    return character;
+}
+
+std::u32string codePoints(std::string_view text) {
+    std::u32string characters;
+    while (!text.empty()) characters += takeCharacter(text);
     return characters;
 }
 

@@ -15,6 +15,8 @@ std::vector<std::string> split(std::string_view text, char separator);
 
 /// The text with U+FFFD in place of every sequence that is not UTF-8.
 std::string validUtf8(std::string_view text);
+/// Takes the first character off a UTF-8 text that is not empty: U+FFFD for a sequence that is not UTF-8.
+char32_t takeCharacter(std::string_view& text);
 /// The characters of a UTF-8 text, with U+FFFD for every sequence that is not UTF-8.
 std::u32string codePoints(std::string_view text);
 

@@ -1,9 +1,10 @@
 #include "engine/render/font.h"
 
-#include <bit>
 #include <stdexcept>
 
 #include <SDL_ttf.h>
+
+#include "engine/core/text.h"
 
 namespace crayons {
 namespace {
@@ -21,16 +22,6 @@ struct Line {
     std::vector<Glyph> glyphs;
     int width = 0;
 };
-
-/// Takes one character off the text. Malformed bytes give some character, never a failure.
-char32_t takeCharacter(std::string_view& text) {
-    const auto lead = static_cast<unsigned char>(text.front());
-    const int length = std::countl_one(lead);
-    char32_t code = lead & (0x7f >> length);
-    text.remove_prefix(1);
-    for (int i = 1; i < length && !text.empty(); ++i, text.remove_prefix(1)) code = code << 6 | (text.front() & 0x3f);
-    return code;
-}
 
 std::vector<Glyph> parse(std::string_view text, const Color& plain) {
     constexpr std::string_view kOpen = "<color=", kClose = "</color>";
