@@ -40,9 +40,9 @@ void NativeAds::showNativeDelegate(const Object& owner, nativeDelegate listener,
     nativeState_ == NativeState::None ? requestNative() : reportNative();
 }
 
-void NativeAds::closeNativeDelegate(const Object& owner) {
+void NativeAds::closeNativeDelegate(const Object& owner, bool handedToHost) {
     nativeCallBack_.remove(owner);
-    if (nativeState_ == NativeState::HostDraws) AndroidControl::CloseNativeAndroid();
+    if (handedToHost || nativeState_ == NativeState::HostDraws) AndroidControl::CloseNativeAndroid();
 }
 
 void NativeAds::refleshNative() {

@@ -34,8 +34,9 @@ public:
     void initNative();
     /// Adds a listener and reports at once how things stand. With `cover`, earlier listeners first hear ABANDON.
     void showNativeDelegate(const Object& owner, nativeDelegate listener, bool cover);
-    /// Removes the owner's listeners, and takes down what the host draws.
-    void closeNativeDelegate(const Object& owner);
+    /// Removes the owner's listeners, and takes down what the host draws: while the host says it draws, or whatever
+    /// it said since, if the owner handed it a rectangle.
+    void closeNativeDelegate(const Object& owner, bool handedToHost = false);
     /// Refreshes the advertisements for the next prompt, unless they are still fresh.
     void refleshNative();
 

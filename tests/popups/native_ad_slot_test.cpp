@@ -41,6 +41,8 @@ TEST_F(AdSlot, StartsWithTheFirstUnseenPictureAndGoesRoundUntilClosed) {
     openReturnPrompt();
     app.wait(3.9);
     EXPECT_EQ(app.callsOf("ShowNReport"), reportsOf({1}));
+    const Node* frame = app.find("ad_kuang");
+    EXPECT_TRUE(frame == nullptr || !frame->activeInTree()) << "only the loading prompt frames its picture";
     app.wait(4.2);
     app.tap("image");
     EXPECT_EQ(app.callsOf("ClickNReport"), reportsOf({0}));
@@ -101,6 +103,21 @@ TEST_F(AdSlot, GivesTheHostItsRectangleOnceAndHasItCleared) {
     for (int i = 0; i < 4; ++i) EXPECT_NEAR(std::get<int>(area.at(i + 1)), expected[i], 1.01);
     EXPECT_THAT(app.callsOf("ClickNReport"), IsEmpty());
     EXPECT_EQ(app.callsOf("CloseNA"), Calls{{"exit"}});
+}
+
+TEST_F(AdSlot, TakesDownWhatTheHostDrawsWhateverTheHostSaidSince) {
+    const std::vector<std::pair<std::string, std::function<void()>>> answers{
+        {"view again", [&] { app.message("onChangeNativeState", "view"); }},
+        {"no ad", [&] { app.message("onChangeNativeState", "error"); }},
+        {"pictures", [&] { sendPictures(1); }}};
+    for (const auto& [what, answer] : answers) {
+        app.message("onChangeNativeState", "view");
+        openReturnPrompt();
+        answer();
+        app.record = {};
+        app.back();
+        EXPECT_EQ(app.callsOf("CloseNA"), Calls{{"exit"}}) << what;
+    }
 }
 
 }  // namespace

@@ -29,9 +29,10 @@ void NativeAdSlot::open() {
 }
 
 void NativeAdSlot::close() {
-    if (std::exchange(state_, State::Closed) == State::Closed) return;
+    const State was = std::exchange(state_, State::Closed);
+    if (was == State::Closed) return;
     tween::kill(node());
-    ads().closeNativeDelegate(*this);
+    ads().closeNativeDelegate(*this, was == State::HostDrawn);
 }
 
 NativeAdSlot::Area NativeAdSlot::area() const {
@@ -44,7 +45,7 @@ void NativeAdSlot::load(const Fields& fields) {
     fields.need("size", size_);
     fields.need("image", image_);
     fields.need("ad", ad_);
-    fields.need("ad_kuang", ad_kuang_);
+    fields.read("ad_kuang", ad_kuang_);
     fields.need("pLeft", pLeft_);
     fields.need("pTop", pTop_);
 }
@@ -105,7 +106,9 @@ void NativeAdSlot::onStartScroll() {
 }
 
 void NativeAdSlot::setPictureShown(bool shown) {
-    for (const Ref<Node>& piece : {image_, ad_, ad_kuang_}) piece->setActive(shown);
+    for (const Ref<Node>& piece : {image_, ad_, ad_kuang_}) {
+        if (piece) piece->setActive(shown);
+    }
 }
 
 }  // namespace crayons

@@ -39,7 +39,7 @@ private:
     /// World units.
     Vec2 size_{0};
     Ref<Node> image_;
-    /// The badge that marks the picture as an advertisement, and the frame around it.
+    /// The badge that marks the picture as an advertisement, and the frame around it, which only some prompts have.
     Ref<Node> ad_;
     Ref<Node> ad_kuang_;
     /// The lower left and upper right corners of an ad that the host draws.
