@@ -1,4 +1,5 @@
 #include <nlohmann/json.hpp>
+#include <sqlite3.h>
 
 #include "app/android_app_interaction.h"
 #include "bridge/ad_control.h"
@@ -6,6 +7,7 @@
 #include "foundation/build_settings.h"
 #include "foundation/lock_screen.h"
 #include "foundation/safe_area.h"
+#include "foundation/saved_keys.h"
 #include "foundation/ui_adaptation.h"
 #include "support/test_app.h"
 
@@ -82,6 +84,40 @@ TEST(StartUp, TheHostsSoundSwitchesStartOnAndCountOnlyUntilTheMenuOpens) {
     app.wait(0.4);
     EXPECT_EQ(app.scene(), "menu");
     EXPECT_EQ(switches(), std::pair(1, 1));
+}
+
+/// Holds a write lock on a settings file, as another program might, so that no write reaches it meanwhile.
+class SettingsLock {
+public:
+    explicit SettingsLock(const Path& file) {
+        sqlite3_open(file.c_str(), &database_);
+        sqlite3_exec(database_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    }
+    SettingsLock(const SettingsLock&) = delete;
+    SettingsLock& operator=(const SettingsLock&) = delete;
+    ~SettingsLock() { sqlite3_close(database_); }
+
+private:
+    sqlite3* database_ = nullptr;
+};
+
+TEST(StartUp, GoesOnToTheMenuWhenTheSettingsCannotBeDeleted) {
+    const TempFolder data;
+    TestApp app({.platform = Platform::Desktop, .data = data.path()});
+    engine().settings.set(keys::kColouredWorks, "3");
+    app.open("store");
+    {
+        const SettingsLock lock(data.path() / "settings.db");
+        Node& object = engine().world.root().addChild("AndroidAppInteraction");
+        object.tag = Exchange::all2ToB;
+        auto& startUp = object.add<AndroidAppInteraction>();
+        const auto fields = nlohmann::ordered_json::parse(R"({"go": ".", "isDeleteData": true})");
+        startUp.load(Fields(fields, engine().assets, &object));
+        app.frame();
+    }
+    app.wait(0.4);
+    EXPECT_EQ(app.scene(), "menu");
+    EXPECT_EQ(engine().settings.getString(keys::kColouredWorks, "none"), "none");
 }
 
 TEST(Exchange, RandomTextsDrawFromEveryCharacterOfTheirPool) {

@@ -121,9 +121,17 @@ bool Settings::set(const std::string& key, const Value& value) {
     }
 }
 
-void Settings::deleteAll() {
+bool Settings::deleteAll() {
     values_.clear();
-    Statement(database_.get(), "DELETE FROM settings").step();
+    try {
+        Statement(database_.get(), "DELETE FROM settings").step();
+        diverged_ = false;
+        return true;
+    } catch (const DatabaseError& error) {
+        logError(error.what());
+        diverged_ = true;
+        return false;
+    }
 }
 
 void Settings::open(const Path& file) {

@@ -28,9 +28,9 @@ public:
     /// Up to date even if a second copy of the app writes to the same file.
     const std::map<std::string, Value>& all() const;
 
-    /// Tells whether the value reached the disk.
+    /// Both tell whether the change reached the disk.
     bool set(const std::string& key, const Value& value);
-    void deleteAll();
+    bool deleteAll();
 
 private:
     void open(const Path& file);
