@@ -116,8 +116,8 @@ void CanvasActions::loadData() {
         for (const auto& line : linesOf(item(part))) {
             normal.emplace_back(line->child("normal").get<Sprite>());
             const PaintFiles files(Exchange::CanvasName, part, ++number);
-            restorePaint(*line, files);
-            coloured = coloured || fileExists(files.colour) || (stampsAloneCount && fileExists(files.stamps));
+            const RestoredPaint restored = restorePaint(*line, files);
+            coloured = coloured || restored.colours || (stampsAloneCount && restored.stamps);
         }
         listBeenColor_[part] = coloured;
     }

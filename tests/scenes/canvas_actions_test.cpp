@@ -302,6 +302,58 @@ TEST(SavedPaint, ALayerThatIsDamagedOrOfAnotherSizeIsBlankAndCanBePaintedAgain) 
     }
 }
 
+TEST(SavedPaint, ALayerThatCannotBeReadIsNoPaint) {
+    TestApp app;
+    const std::vector<std::pair<std::string, std::function<Bytes(Bytes)>>> damages{
+        {"garbage", [](const Bytes&) { return Bytes(100, 'x'); }},
+        {"cut short",
+         [](Bytes png) {
+             png.resize(png.size() / 2);
+             return png;
+         }},
+        {"a byte changed",
+         [](Bytes png) {
+             png.at(png.size() / 2) ^= 1;
+             return png;
+         }},
+        {"of another size", [](const Bytes&) {
+             return encodePng(Image({3, 3}, {255, 0, 0, 255}));
+         }}};
+    const auto damage = [](int part, const std::function<Bytes(Bytes)>& how) {
+        for (int line = 1; line <= 9; ++line) {
+            const PaintFiles files(Exchange::CanvasName, part, line);
+            for (const Path& file : {files.colour, files.stamps}) {
+                if (fileExists(file)) writeFile(file, how(readFile(file)));
+            }
+        }
+    };
+    // Opens the picture again and leaves it, telling whether it was finished.
+    const auto finished = [&] {
+        app.openPicture(Exchange::pictureNumber());
+        app.record.calls.clear();
+        controller(app).send("Dispose");
+        return std::ranges::count(app.callsOf("Statistics"), HostArguments{"finish_scene", "scene13"}) == 1;
+    };
+
+    openPainted(app, 13);
+    ASSERT_TRUE(finished());
+    for (const auto& [what, how] : damages) {
+        openPainted(app, 13);
+        damage(1, how);
+        EXPECT_FALSE(finished()) << "one part " << what;
+        openPainted(app, 13);
+        for (int part = 1; part <= std::ssize(partsOf(app)); ++part) damage(part, how);
+        EXPECT_FALSE(finished()) << "every part " << what;
+        EXPECT_THAT(app.callsOf("Statistics"), testing::IsEmpty());
+    }
+
+    // A part whose paint is lost stays still.
+    openPainted(app, 9);
+    damage(1, damages.front().second);
+    app.openPicture(9);
+    EXPECT_FALSE(moves(app, *partsOf(app)[0]));
+}
+
 TEST(Leaving, ReportsTheMeanScoreWithHalvesToEvenAndNoFinishForAnUnfinishedPicture) {
     TestApp app;
     for (const auto& [firstPart, mean] : {std::pair{63, 60}, {69, 62}, {100, 67}}) {

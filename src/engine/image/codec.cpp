@@ -1,12 +1,14 @@
 #include "engine/image/codec.h"
 
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
 #include <spng.h>
 #include <turbojpeg.h>
 #include <webp/decode.h>
+#include <zlib.h>
 
 namespace crayons {
 namespace {
@@ -17,12 +19,23 @@ constexpr std::int64_t kMaxPixels = std::int64_t{4096} * 4096;
 using PngContext = std::unique_ptr<spng_ctx, decltype(&spng_ctx_free)>;
 using JpegContext = std::unique_ptr<void, decltype(&tjDestroy)>;
 
-/// Room for an image whose size a file claims.
-Image allocate(std::int64_t width, std::int64_t height) {
+constexpr std::string_view kPngSignature = "\x89PNG\r\n\x1a\n";
+
+/// The size that a file claims for an image, if it is reasonable.
+IVec2 usableSize(std::int64_t width, std::int64_t height) {
     if (width < 1 || height < 1 || width > kMaxSide || height > kMaxSide || width * height > kMaxPixels) {
         throw std::runtime_error("unusable image size " + std::to_string(width) + "x" + std::to_string(height));
     }
-    return Image(IVec2(width, height), kClearPixel);
+    return {width, height};
+}
+
+/// Room for an image whose size a file claims.
+Image allocate(std::int64_t width, std::int64_t height) { return Image(usableSize(width, height), kClearPixel); }
+
+/// A PNG's numbers are big-endian.
+std::uint32_t wordAt(ByteView bytes, std::size_t at) {
+    return std::uint32_t{bytes[at]} << 24 | std::uint32_t{bytes[at + 1]} << 16 | std::uint32_t{bytes[at + 2]} << 8 |
+           bytes[at + 3];
 }
 
 std::uint8_t* bytesOf(Image& image) { return reinterpret_cast<std::uint8_t*>(image.pixels().data()); }
@@ -78,6 +91,30 @@ Image decodeImage(ByteView bytes) {
     if (text.starts_with("\xff\xd8")) return decodeJpeg(bytes);
     if (text.starts_with("RIFF")) return decodeWebp(bytes);
     throw std::runtime_error("not a PNG, JPEG or WebP image");
+}
+
+IVec2 checkPng(ByteView bytes) {
+    if (!asText(bytes).starts_with(kPngSignature)) throw std::runtime_error("not a PNG image");
+    // Each chunk is its length, its type, its data and the checksum of type and data. The header comes first.
+    constexpr std::size_t kFrame = 12;
+    std::optional<IVec2> size;
+    for (std::size_t at = kPngSignature.size();;) {
+        if (bytes.size() - at < kFrame || wordAt(bytes, at) > bytes.size() - at - kFrame) {
+            throw std::runtime_error("PNG: cut short");
+        }
+        const std::size_t length = wordAt(bytes, at);
+        const ByteView typed = bytes.subspan(at + 4, length + 4);
+        if (crc32_z(0, typed.data(), typed.size()) != wordAt(bytes, at + 8 + length)) {
+            throw std::runtime_error("PNG: a damaged chunk");
+        }
+        const std::string_view type = asText(typed.first(4));
+        if (!size) {
+            if (type != "IHDR" || length < 8) throw std::runtime_error("PNG: no header");
+            size = usableSize(wordAt(bytes, at + 8), wordAt(bytes, at + 12));
+        }
+        if (type == "IEND") return *size;
+        at += kFrame + length;
+    }
 }
 
 Bytes encodePng(const Image& image) {
