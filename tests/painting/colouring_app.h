@@ -59,21 +59,10 @@ public:
         return flipped(engine().camera.toScreen(draw.toWorld() *
                                                 (bounds.min + bounds.size() * Vec2(pixel) / Vec2(colours().size()))));
     }
-    /// A pixel well inside one of its regions.
-    IVec2 spotPixel() const {
-        const Image mask = layer("check");
-        for (int room = 32; room > 0; room /= 2) {
-            for (int y = room; y < mask.height() - room; y += 4) {
-                for (int x = room; x < mask.width() - room; x += 4) {
-                    const auto same = [&](int dx, int dy) { return mask.at({x + dx, y + dy}) == mask.at({x, y}); };
-                    if (mask.at({x, y}).a && same(room, room) && same(-room, room) && same(room, -room) &&
-                        same(-room, -room))
-                        return {x, y};
-                }
-            }
-        }
-        throw std::runtime_error("the line has no region");
-    }
+    /// A pixel well inside one of its regions, near the lower left corner of the mask.
+    IVec2 spotPixel() const { return wellInside(false); }
+    /// One near the upper right corner, where a mapping that is slightly off misses by the most.
+    IVec2 farSpotPixel() const { return wellInside(true); }
     Vec2 spot() const { return onScreen(spotPixel()); }
     Pixel paintAtSpot() const { return colours().at(spotPixel()); }
 
@@ -86,6 +75,25 @@ public:
     }
 
 private:
+    IVec2 wellInside(bool far) const {
+        const Image mask = layer("check");
+        for (int room = 32; room > 0; room /= 2) {
+            std::optional<IVec2> found;
+            for (int y = room; y < mask.height() - room; y += 4) {
+                for (int x = room; x < mask.width() - room; x += 4) {
+                    const auto same = [&](int dx, int dy) { return mask.at({x + dx, y + dy}) == mask.at({x, y}); };
+                    if (!mask.at({x, y}).a || !same(room, room) || !same(-room, room) || !same(room, -room) ||
+                        !same(-room, -room))
+                        continue;
+                    if (!far) return {x, y};
+                    if (!found || x + y > found->x + found->y) found = {x, y};
+                }
+            }
+            if (found) return *found;
+        }
+        throw std::runtime_error("the line has no region");
+    }
+
     Ref<Node> part_;
 };
 

@@ -80,13 +80,18 @@ TEST(Colouring, AStrokeKeepsToTheRegionItBeganIn) {
 // These pictures are scaled once more by their controllers, or unevenly.
 TEST(Colouring, PaintLandsUnderTheFingerInEveryLayout) {
     for (const int picture : {2, 3, 21}) {
-        for (const IVec2 size : {k4By3, k21By9}) {
+        for (const IVec2 size : {k4By3, k16By9, k21By9}) {
             ColouringApp app({.size = size}, picture);
             app.zoomIn(1);
             const Vec2 finger = app.spot();
             app.drag(finger, finger + Vec2{1, 0}, 1);
             const Image seen = engine().screenshot(Passes::Main);
             EXPECT_EQ(seen.at(flipped(finger)), app.crayon(7)) << picture << " at " << size.x;
+
+            // Far from the mask's corner another line's art may cover the paint, so the layer is read there.
+            const IVec2 far = app.farSpotPixel();
+            app.drag(app.onScreen(far), app.onScreen(far) + Vec2{1, 0}, 1);
+            EXPECT_EQ(app.colours().at(far), app.crayon(7)) << picture << " at " << size.x << ", far from the corner";
         }
     }
 }
@@ -99,6 +104,14 @@ TEST(Colouring, AStrokeEndsWithItsFingerOrItsPart) {
              app.wait(0.5);
              app.up();
              app.tap("buttonQuit");
+             app.wait(0.5);
+         }},
+        {"a rest prompt over the finger",
+         [](ColouringApp& app) {
+             app.answers["isShowRelax"] = true;
+             app.message("onShowExit");
+             app.wait(0.5);
+             app.back();
              app.wait(0.5);
          }},
         {"the hint",
