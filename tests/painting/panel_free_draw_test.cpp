@@ -1,3 +1,8 @@
+#include <csignal>
+#include <optional>
+
+#include <sys/resource.h>
+
 #include "bridge/ad_control.h"
 #include "engine/core/text.h"
 #include "engine/image/codec.h"
@@ -19,6 +24,38 @@ Pixel colourOf(const Node& crayon) { return toPixel(crayon.get<Sprite>().color);
 
 /// Nothing can be saved while a file stands where the folder of works belongs.
 void breakTheDisk() { writeFile(worksFolder(), {}); }
+
+/// While it lives, no file can grow beyond a size, as on a full disk.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) : signal_(std::signal(SIGXFSZ, SIG_IGN)) {
+        ::getrlimit(RLIMIT_FSIZE, &old_);
+        const rlimit limit{bytes, old_.rlim_max};
+        if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) throw std::runtime_error("cannot limit the size of files");
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+    ~FileSizeLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &old_);
+        std::signal(SIGXFSZ, signal_);
+    }
+
+private:
+    rlimit old_{};
+    void (*signal_)(int);
+};
+
+/// Room for the layers of the drawing on screen and for the list of works, but not for the picture of the work.
+std::size_t roomForAllButThePicture(const FreeDrawing& app) {
+    constexpr int kScreenshotQuality = 60;
+    constexpr std::size_t kMargin = 4096;
+    const std::size_t others =
+        std::max({encodePng(app.layer("bgPaint")).size(), encodePng(app.layer("bgPaint2")).size(),
+                  std::filesystem::file_size(engine().dataFolder() / "settings.db")});
+    const std::size_t picture = encodeJpeg(engine().screenshot(Passes::Main), kScreenshotQuality).size();
+    EXPECT_LT(others + 2 * kMargin, picture) << "the picture is too small to be told from the other files";
+    return (others + picture) / 2;
+}
 
 TEST(FreeCanvas, EveryToolWorksUnderTheFingerOnEveryScreen) {
     for (const IVec2 size : {k4By3, k3By2, k16By9, k21By9}) {
@@ -175,24 +212,34 @@ TEST(FreeSaving, TappingOnAtAPickerSlotNeverThrowsTheDrawingAway) {
 }
 
 TEST(FreeSaving, AFailedSaveKeepsTheDrawingOnScreen) {
-    FreeDrawing app;
-    app.scribble();
-    const Image drawing = app.layer("bgPaint");
-    breakTheDisk();
+    // With nothing written at all, and with all written but the picture of the work.
+    for (const bool roomForTheLayers : {false, true}) {
+        SCOPED_TRACE(roomForTheLayers);
+        FreeDrawing app({k21By9});
+        app.scribble();
+        const Image drawing = app.layer("bgPaint");
+        std::optional<FileSizeLimit> full;
+        if (roomForTheLayers) {
+            full.emplace(roomForAllButThePicture(app));
+        } else {
+            breakTheDisk();
+        }
 
-    app.tap("buttonCamera");
-    app.pickLineArt(1);
-    app.tap("buttonSave");
-    app.back();
-    app.tap("buttonSave");
-    ASSERT_EQ(app.scene(), "colorFree");
-    EXPECT_TRUE(app.layer("bgPaint") == drawing);
-    EXPECT_THAT(app.callsOf("toast"), testing::AllOf(SizeIs(3), testing::Each(HostArguments{"保存失败"})));
-    EXPECT_THAT(app.works(), IsEmpty());
+        app.tap("buttonCamera");
+        ASSERT_THAT(app.works(), IsEmpty());
+        app.pickLineArt(1);
+        app.tap("buttonSave");
+        app.back();
+        app.tap("buttonSave");
+        ASSERT_EQ(app.scene(), "colorFree");
+        EXPECT_TRUE(app.layer("bgPaint") == drawing);
+        EXPECT_THAT(app.callsOf("toast"), testing::AllOf(SizeIs(3), testing::Each(HostArguments{"保存失败"})));
+        EXPECT_THAT(app.works(), IsEmpty());
 
-    app.back();
-    app.tap("buttonUnSave");
-    EXPECT_EQ(app.scene(), "menu");
+        app.back();
+        app.tap("buttonUnSave");
+        EXPECT_EQ(app.scene(), "menu");
+    }
 }
 
 TEST(FreeSaving, ClosingTheWindowSavesOnlyWhatIsNotSavedYet) {

@@ -52,22 +52,33 @@ TEST(WorksGallery, EachTabShowsItsOwnListFromTheFirstPage) {
     EXPECT_EQ(app.page().front(), 1);
 }
 
-TEST(WorksGallery, BadEntriesLeaveTheirSlotsEmpty) {
+TEST(WorksGallery, ListsNoEntryWithoutAScreenshotAndLeavesUnreadableOnesEmpty) {
     GalleryApp app;
-    app.savePictures(3);
+    app.savePictures(6);
     Bytes cutShort = readFile(app.screenshotFile("Canvas1"));
     cutShort.resize(cutShort.size() / 2);
     writeFile(app.screenshotFile("Canvas1"), cutShort);
     app.writeScreenshot("../item9", 9);
     const std::string outside = (engine().dataFolder() / "item9").string();
-    engine().settings.set(keys::kColouredWorks, "Canvas1|Canvas2|Canvas20|../item9|" + outside + "|Canvas3");
-    engine().settings.set(keys::kFreeWorks, std::string(".._9"));
+    engine().settings.set(keys::kColouredWorks,
+                          "Canvas1|Canvas2|Canvas20|../item9|" + outside + "|Canvas3|Canvas4|Canvas5|Canvas6");
+    // A drawing whose layers were saved but not its screenshot, one saved whole, and one that leads out.
+    const Path layersOnly = engine().dataFolder() / "map1/free0/item1-20250101120000abcde/bg.png";
+    writeFile(layersOnly, {1, 2, 3});
+    app.writeScreenshot("free0/item1-20250101120000fghij", 11);
+    engine().settings.set(keys::kFreeWorks,
+                          std::string("free0_1-20250101120000abcde|free0_1-20250101120000fghij|.._9"));
 
     app.enter();
-    EXPECT_THAT(app.page(), ElementsAre(0, 2, 0, 0, 0, 3));
+    EXPECT_THAT(app.page(), ElementsAre(0, 2, 3, 4, 5, 6));
     EXPECT_EQ(arrows(app), "");
     app.press({"buttonTitle2"});
-    EXPECT_THAT(app.page(), Each(0));
+    EXPECT_THAT(app.page(), ElementsAre(11, 0, 0, 0, 0, 0));
+
+    app.press({"lines/bg1", "buttonDel", "buttonSure"});
+    EXPECT_EQ(engine().settings.getString(keys::kFreeWorks, ""), "free0_1-20250101120000abcde|.._9");
+    EXPECT_TRUE(app.shown("none"));
+    EXPECT_TRUE(fileExists(layersOnly));
 }
 
 TEST(WorksGallery, BackClosesThePanelThenZoomsOutThenLeaves) {

@@ -3,7 +3,6 @@
 #include <array>
 #include <ctime>
 
-#include "engine/core/log.h"
 #include "engine/engine.h"
 #include "foundation/exchange.h"
 #include "foundation/saved_works.h"
@@ -31,17 +30,14 @@ Path FreeWork::folder() const { return worksFolder() / ("free" + picture) / ("it
 
 void FreeWork::save(const PaintLayers& layers) const {
     saveLayers(std::array{LayerFiles{layers, penFile(), stickerFile()}});
+    CaptureCamera(folder());
 
+    // Last, so that no work is listed before all its files are on disk.
     const std::string entry = "free" + picture + "_" + name;
     if (!WorkList::freeDrawings().putFirst(entry)) {
         // Otherwise it would show in the gallery today and be gone tomorrow.
         WorkList::freeDrawings().remove(entry);
         throw std::runtime_error("cannot list " + entry);
-    }
-    try {
-        CaptureCamera(folder());
-    } catch (const std::exception& error) {
-        logError(error.what());
     }
 }
 

@@ -22,8 +22,8 @@ struct FreeWork {
     Path penFile() const { return folder() / "bg.png"; }
     Path stickerFile() const { return folder() / "bg2.png"; }
 
-    /// Writes the layers, lists the work first among the free drawings, and then takes its screenshot. Throws, and
-    /// lists nothing, if the layers or the list cannot be written. A work whose screenshot fails is still kept.
+    /// Writes the layers and the screenshot, and then lists the work first among the free drawings. Throws, and lists
+    /// nothing, if any of them cannot be written.
     void save(const PaintLayers& layers) const;
 };
 

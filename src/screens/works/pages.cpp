@@ -22,6 +22,11 @@ void PanelSelectRep::turnPage(int step) {
 
 void PanelSelectRep::openList() {
     list_ = savedList().entries();
+    // A work without its screenshot is not shown, but its entry and its files are left as they are.
+    std::erase_if(list_, [this](const std::string& entry) {
+        const auto file = savedList().screenshotOf(entry);
+        return !file || !fileExists(*file);
+    });
     pageNum_ = 1;
     buttonTitle1_->child("line").setActive(buttonType_ == Tab::Coloured);
     buttonTitle2_->child("line").setActive(buttonType_ == Tab::Free);

@@ -97,7 +97,7 @@ private:
     std::vector<Ref<WorkSlot>> slots_;
 
     Tab buttonType_ = Tab::Coloured;
-    /// The entries of the current tab, newest first.
+    /// The entries of the current tab that have a screenshot, newest first.
     std::vector<std::string> list_;
     /// Counts from 1.
     int pageNum_ = 1;
