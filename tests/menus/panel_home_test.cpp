@@ -82,6 +82,21 @@ TEST(Gallery, OpensAPictureThroughTheLoadingPromptAndRemembersThePlace) {
     EXPECT_LT(app.settings().getFloat(keys::kGalleryScroll, 0), scroll);
 }
 
+TEST(Gallery, LeftWhilePulledPastTheEndItRemembersTheEnd) {
+    MenuApp app;
+    app.open("homeGirl");
+    const Node& content = app.object("PanelHome/content");
+    for (int swipe = 0; swipe < 5; ++swipe) swipeLeft(app);
+    const float end = content.position.x;
+    app.drag({900, 300}, {200, 300}, 30);
+    ASSERT_LT(content.position.x, end);
+
+    app.tap("buttonBack");
+    EXPECT_EQ(app.settings().getFloat(keys::kGalleryScroll, 0), end);
+    app.open("homeGirl");
+    EXPECT_EQ(app.object("PanelHome/content").position.x, end);
+}
+
 TEST(Gallery, ASavedScrollBeyondTheEndsStillShowsPictures) {
     TestApp app;
     engine().settings.set(keys::kGalleryScroll, std::numeric_limits<float>::infinity());

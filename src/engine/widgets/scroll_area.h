@@ -16,6 +16,8 @@ public:
 
     /// Puts the content at rest at this local x, or at the nearest end. It starts at 0.
     void scrollTo(float x);
+    /// The content's local x, or the end that it is pulled past: where scrollTo would put it back.
+    float restingX() const { return withinEnds(content->position.x); }
 
     void load(const Fields& fields) override;
 

@@ -138,7 +138,7 @@ void PanelHome::onMenu() {
     loadMenuScene();
 }
 
-void PanelHome::saveScroll() const { engine().settings.set(keys::kGalleryScroll, content().position.x); }
+void PanelHome::saveScroll() const { engine().settings.set(keys::kGalleryScroll, node().get<ScrollArea>().restingX()); }
 
 Node& PanelHome::content() const { return *node().get<ScrollArea>().content; }
 
