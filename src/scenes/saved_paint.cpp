@@ -21,10 +21,11 @@ bool usable(const Path& file, IVec2 size) {
 }
 
 /// The file is decoded when the layer is first drawn, side by side with the picture's other images. Only the part
-/// that is being painted then keeps its full-size pixels in memory.
-TexturePtr savedLayer(const Path& file, bool readable, IVec2 size, const Texture::Loader& blank) {
-    if (!readable) return std::make_shared<Texture>(blank);
+/// that is being painted then keeps its full-size pixels in memory. It is looked at afresh each time, since the
+/// child may have painted the part and saved it since.
+TexturePtr savedLayer(const Path& file, IVec2 size, const Texture::Loader& blank) {
     return std::make_shared<Texture>([file, size, blank] {
+        if (!fileExists(file)) return blank();
         try {
             Image saved = decodeImage(readFile(file));
             if (saved.size() != size) throw std::runtime_error("not of its line's size");
@@ -44,16 +45,14 @@ RestoredPaint restorePaint(Node& line, const PaintFiles& files) {
     SpriteFrame& colours = draw.get<Sprite>().frame;
     const IVec2 size = glm::round(colours.size * kPixelsPerUnit);
     const RestoredPaint restored{.colours = usable(files.colour, size), .stamps = usable(files.stamps, size)};
-    colours.texture = savedLayer(files.colour, restored.colours, size,
-                                 [authored = colours.texture] { return authored->copyPixels(); });
+    colours.texture = savedLayer(files.colour, size, [authored = colours.texture] { return authored->copyPixels(); });
 
     Node& draw2 = line.addChild("draw2");
     draw2.position = draw.position;
     draw2.scale = draw.scale;
     auto& stamps = draw2.add<Sprite>();
-    stamps.frame = {
-        .texture = savedLayer(files.stamps, restored.stamps, size, [size] { return Image(size, kClearPixel); }),
-        .size = colours.size};
+    stamps.frame = {.texture = savedLayer(files.stamps, size, [size] { return Image(size, kClearPixel); }),
+                    .size = colours.size};
     stamps.sortingLayer = lineArt.sortingLayer;
     stamps.order = lineArt.order + 1;
     return restored;
